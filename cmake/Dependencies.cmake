@@ -1,0 +1,17 @@
+# Everything comes from Debian's packages; tools/setup lists and installs them.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
+pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(FreeType REQUIRED IMPORTED_TARGET freetype2)
+pkg_check_modules(OpenAL REQUIRED IMPORTED_TARGET openal)
+find_package(box2d 2.4 REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(CURL REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(OpenSSL REQUIRED)
+
+set(font_folders /usr/share/fonts /usr/local/share/fonts)
+find_file(TERVALLO_TEXT_FONT Dosis-ExtraBold.otf PATHS ${font_folders} PATH_SUFFIXES opentype/dosis REQUIRED)
+find_file(TERVALLO_TITLE_FONT CherryBomb-Regular.otf PATHS ${font_folders} PATH_SUFFIXES opentype/cherrybomb REQUIRED)

@@ -1,0 +1,41 @@
+#include "app/WindowedGame.h"
+
+#include "engine/content/Settings.h"
+#include "engine/render/Sprite.h"
+#include "engine/storage/Files.h"
+
+#include <random>
+
+namespace Tervallo::App {
+namespace {
+
+constexpr const char* NAME = "Tervallo";
+
+Application::Options ForPlayer(Application::Options in_options, const Window& in_window) {
+    if (in_options.runtime.saveFolder.empty()) {
+        in_options.runtime.saveFolder = Files::UserDataFolder(NAME);
+    }
+    in_options.runtime.seed = std::random_device()();
+    in_options.runtime.screenSize = in_window.PixelSize();
+    in_options.runtime.sound = SoundOutput::Device;
+    return in_options;
+}
+
+} // namespace
+
+WindowedGame::WindowedGame(const Application::Options& in_options)
+    : m_window({.title = NAME}), m_game(ForPlayer(in_options, m_window)) {
+    m_window.SetIcon(*ReadContent<const Sprite*>(Service<ContentLibrary>(), "icon"));
+}
+
+void WindowedGame::ShowNextFrame() {
+    const float seconds = m_window.WaitForFrame(Service<Screen>().targetFrameRate);
+    m_window.PumpEvents(m_game.GetScene());
+    if (!m_window.IsPaused()) {
+        m_game.GetRuntime().Frame(seconds);
+    }
+    m_game.GetRuntime().Draw(m_window.GetRenderer());
+    m_window.Present();
+}
+
+} // namespace Tervallo::App

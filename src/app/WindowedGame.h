@@ -1,0 +1,24 @@
+// The game as the player gets it: in a window, with sound, on the real clock and with a new course at every start.
+#pragma once
+
+#include "app/Application.h"
+#include "engine/render/Window.h"
+
+namespace Tervallo::App {
+
+class WindowedGame {
+public:
+    /// Without a save folder it takes the player's own. Throws, with one line for the player, when it cannot start.
+    explicit WindowedGame(const Application::Options& in_options);
+
+    /// False once the game has been asked to quit.
+    [[nodiscard]] bool IsRunning() { return !m_game.GetScene().IsQuitRequested(); }
+    /// Waits until the frame is due, runs it unless the game is paused, and shows it.
+    void ShowNextFrame();
+
+private:
+    Window m_window;
+    Application m_game;
+};
+
+} // namespace Tervallo::App

@@ -1,0 +1,63 @@
+#include "core/tween/Ease.h"
+
+#include "core/tween/EasingFunctions.h"
+
+#include <array>
+
+namespace Tervallo::Core::Tween::Ease {
+namespace {
+
+template <class Function>
+const Function SHARED{};
+
+template <class... Functions>
+constexpr std::array<const IEasingFunction*, sizeof...(Functions)> TABLE_OF{&SHARED<Functions>...};
+
+} // namespace
+
+const IEasingFunction& GetFunction(Type ease) {
+    // clang-format off
+    static constexpr auto EASING_FUNCTIONS = TABLE_OF<
+        LinearEasingFunction,
+        QuadInEasingFunction, QuadOutEasingFunction, QuadOutInEasingFunction,
+        CubicInEasingFunction, CubicOutEasingFunction, CubicInOutEasingFunction,
+        QuartInEasingFunction, QuartOutEasingFunction, QuartInOutEasingFunction,
+        QuintInEasingFunction, QuintOutEasingFunction, QuintInOutEasingFunction,
+        SineInEasingFunction, SineOutEasingFunction, SineInOutEasingFunction,
+        CircInEasingFunction, CircOutEasingFunction, CircInOutEasingFunction,
+        ExpoInEasingFunction, ExpoOutEasingFunction, ExpoInOutEasingFunction,
+        ElasticInEasingFunction, ElasticOutEasingFunction, ElastinInOutEasingFunction,
+        BackInEasingFunction, BackOutEasingFunction, BackInOutEasingFunction,
+        BounceInEasingFunction, BounceOutEasingFunction, BounceInOutEasingFunction>;
+    // clang-format on
+    static_assert(std::tuple_size_v<decltype(EASING_FUNCTIONS)> == static_cast<std::size_t>(Type::BounceInOut) + 1);
+    return *EASING_FUNCTIONS.at(static_cast<std::size_t>(ease));
+}
+
+float Interpolate(float p, Type ease) {
+    return GetFunction(ease).Interpolate(p);
+}
+
+float BounceEaseIn(float p) {
+    return Formulas::Out<BounceEaseOut>(p);
+}
+
+float BounceEaseOut(float p) {
+    // The fall, then three ever smaller hops.
+    if (p < 4.0F / 11) {
+        return 121 * p * p / 16;
+    }
+    if (p < 8.0F / 11) {
+        return 9.075F * p * p - 9.9F * p + 3.4F;
+    }
+    if (p < 0.9F) {
+        return 12.066482F * p * p - 19.635458F * p + 8.898061F;
+    }
+    return 10.8F * p * p - 20.52F * p + 10.72F;
+}
+
+float BounceEaseInOut(float p) {
+    return Formulas::InOut<BounceEaseIn>(p);
+}
+
+} // namespace Tervallo::Core::Tween::Ease

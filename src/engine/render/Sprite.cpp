@@ -1,0 +1,102 @@
+#include "engine/render/Sprite.h"
+
+#include "engine/base/Owned.h"
+#include "engine/base/Text.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/render/Texture.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace Tervallo::inline Engine {
+namespace {
+
+constexpr float LEVELS_PER_OCTAVE = 2;
+constexpr float SHORTEST_SIDE = 4;
+constexpr float LONGEST_SIDE = 2048;
+constexpr std::size_t CHANNELS = 4;
+
+/// The text between the quotes of an attribute of the <svg> element; empty when it has none of that name.
+std::string_view RootAttribute(std::string_view svg, std::string_view name) {
+    const std::size_t open = std::min(svg.find("<svg"), svg.size());
+    const std::string_view element = svg.substr(open, svg.find('>', open) - open);
+    for (auto at = element.find(name); at != std::string_view::npos; at = element.find(name, at + 1)) {
+        const std::string_view rest = element.substr(at + name.size());
+        const bool isWholeWord = at > 0 && Trim(element.substr(at - 1, 1)).empty();
+        if (isWholeWord && (rest.starts_with("=\"") || rest.starts_with("='"))) {
+            return rest.substr(2, rest.find(rest[1], 2) - 2);
+        }
+    }
+    return {};
+}
+
+/// Read from the text, because the picture library tells the size only by drawing the picture.
+Vec2 ReadSize(std::string_view svg) {
+    const auto viewBox = Split(RootAttribute(svg, "viewBox"), ' ');
+    const auto side = [&](std::string_view attribute, std::size_t viewBoxIndex) {
+        const float fallback = viewBox.size() == 4 ? ParseFloat(viewBox[viewBoxIndex]).value_or(0) : 0;
+        return ParseFloat(RootAttribute(svg, attribute)).value_or(fallback);
+    };
+    const Vec2 size(side("width", 2), side("height", 3));
+    if (!(size.x > 0 && size.y > 0)) {
+        throw std::runtime_error("a picture needs an <svg> element with a width and a height, or a viewBox");
+    }
+    return size;
+}
+
+void Premultiply(std::vector<std::uint8_t>& rgba) {
+    for (std::size_t pixel = 0; pixel < rgba.size(); pixel += CHANNELS) {
+        const int alpha = rgba[pixel + 3];
+        for (std::size_t channel = pixel; channel < pixel + 3; ++channel) {
+            rgba[channel] = static_cast<std::uint8_t>((rgba[channel] * alpha + 127) / 255);
+        }
+    }
+}
+
+} // namespace
+
+std::unique_ptr<Sprite> Sprite::Load(const ContentLibrary& library, const std::string& name) {
+    return std::make_unique<Sprite>(library.ReadFile(name + ".svg"));
+}
+
+Sprite::Sprite(std::string svg) : m_svg(std::move(svg)), m_size(ReadSize(m_svg)) {}
+
+Sprite::~Sprite() = default;
+
+const Texture& Sprite::TextureAt(float scale) const {
+    const float longSide = std::max(m_size.x, m_size.y);
+    const float wanted = std::min(std::max(SHORTEST_SIDE / longSide, scale), LONGEST_SIDE / longSide);
+    // The margin keeps rounding errors from lifting an exact level to the next one.
+    const int level = static_cast<int>(std::ceil(std::log2(wanted) * LEVELS_PER_OCTAVE - 0.02F));
+    if (const auto found = std::ranges::find(m_textures, level, &Cached::level); found != m_textures.end()) {
+        return *found->texture;
+    }
+    Pixels pixels = Rasterize(std::exp2(static_cast<float>(level) / LEVELS_PER_OCTAVE));
+    Premultiply(pixels.rgba);
+    m_textures.push_back({level, std::make_unique<Texture>(pixels.size, Texture::Format::Premultiplied, pixels.rgba)});
+    return *m_textures.back().texture;
+}
+
+Sprite::Pixels Sprite::Rasterize(float scale) const {
+    // The library keeps the proportions, so only one side can be exact: the shorter, where an error would show more.
+    const Vec2i size = glm::max(Vec2i(glm::round(m_size * scale)), 1);
+    const Vec2i asked = m_size.x < m_size.y ? Vec2i(size.x, 0) : Vec2i(0, size.y);
+    const Owned<SDL_RWops, SDL_RWclose> file(SDL_RWFromConstMem(m_svg.data(), static_cast<int>(m_svg.size())));
+    const Owned<SDL_Surface, SDL_FreeSurface> surface(IMG_LoadSizedSVG_RW(file.get(), asked.x, asked.y));
+    if (!surface) {
+        throw std::runtime_error(std::string("A picture cannot be drawn: ") + IMG_GetError());
+    }
+    // It rounds the size up, which can add a nearly empty row or column.
+    Pixels pixels{glm::min(size, Vec2i(surface->w, surface->h)), {}};
+    pixels.rgba.reserve(CHANNELS * pixels.size.x * pixels.size.y);
+    for (std::ptrdiff_t row = 0; row < pixels.size.y; ++row) {
+        const auto* first = static_cast<const std::uint8_t*>(surface->pixels) + row * surface->pitch;
+        pixels.rgba.insert(pixels.rgba.end(), first, first + CHANNELS * pixels.size.x);
+    }
+    return pixels;
+}
+
+} // namespace Tervallo::inline Engine

@@ -1,0 +1,154 @@
+#include "engine/storage/Files.h"
+
+#include <fmt/core.h>
+
+#include <array>
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <pwd.h>
+#include <sys/file.h>
+#include <unistd.h>
+#include <utility>
+
+namespace Tervallo::inline Engine::Files {
+namespace {
+
+constexpr mode_t NEW_FILE_MODE = 0666; // Less the user's umask.
+
+template <class Result>
+Result Checked(Result result, std::string_view step, std::string_view path) {
+    if (result < 0) {
+        const int error = errno;
+        throw std::system_error(error, std::generic_category(), fmt::format("cannot {} {}", step, path));
+    }
+    return result;
+}
+
+class OpenFile {
+public:
+    OpenFile(std::string path, int flags, const SystemCalls& calls = SystemCalls::Real())
+        : m_path(std::move(path)), m_calls(calls),
+          m_descriptor(Checked(calls.open(m_path.c_str(), flags), "open", m_path)) {}
+    ~OpenFile() {
+        if (m_descriptor >= 0) {
+            m_calls.close(m_descriptor);
+        }
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    std::string ReadAll() {
+        std::string bytes;
+        std::array<char, 4096> chunk{};
+        while (const auto count =
+                   Checked(TEMP_FAILURE_RETRY(::read(m_descriptor, chunk.data(), chunk.size())), "read", m_path)) {
+            bytes.append(chunk.data(), static_cast<std::size_t>(count));
+        }
+        return bytes;
+    }
+
+    void Write(std::string_view bytes) {
+        while (!bytes.empty()) {
+            const long count = TEMP_FAILURE_RETRY(m_calls.write(m_descriptor, bytes.data(), bytes.size()));
+            bytes.remove_prefix(static_cast<std::size_t>(Checked(count, "write", m_path)));
+        }
+    }
+
+    void Sync() { Checked(m_calls.sync(m_descriptor), "sync", m_path); }
+    /// Some file systems report a full disk only here.
+    void Close() { Checked(m_calls.close(std::exchange(m_descriptor, -1)), "close", m_path); }
+
+private:
+    std::string m_path;
+    const SystemCalls& m_calls;
+    int m_descriptor;
+};
+
+int OpenFolder(const std::string& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        throw std::system_error(error, "cannot make " + folder);
+    }
+    return Checked(SystemCalls::Real().open(folder.c_str(), O_RDONLY | O_DIRECTORY), "open", folder);
+}
+
+/// The variable's value, if that is an absolute path.
+std::optional<std::string> PathFromEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value == '/' ? std::optional<std::string>(value) : std::nullopt;
+}
+
+std::string HomeFolder() {
+    if (const auto home = PathFromEnvironment("HOME")) {
+        return *home;
+    }
+    if (const passwd* user = getpwuid(getuid())) {
+        return user->pw_dir;
+    }
+    throw std::system_error(ENOENT, std::generic_category(), "cannot find the user's home folder");
+}
+
+} // namespace
+
+const SystemCalls& SystemCalls::Real() {
+    static const SystemCalls REAL{
+        .open = [](const char* path, int flags) { return ::open(path, flags | O_CLOEXEC, NEW_FILE_MODE); },
+        .write = ::write,
+        .sync = ::fsync,
+        .close = ::close,
+        .rename = std::rename,
+    };
+    return REAL;
+}
+
+std::optional<std::string> Read(const std::string& path) {
+    try {
+        return OpenFile(path, O_RDONLY).ReadAll();
+    } catch (const std::system_error& error) {
+        if (error.code() == std::errc::no_such_file_or_directory) {
+            return std::nullopt;
+        }
+        throw;
+    }
+}
+
+void Replace(const std::string& path, std::string_view bytes, const SystemCalls& calls) {
+    const std::string draftPath = path + ".new";
+    try {
+        OpenFile draft(draftPath, O_WRONLY | O_CREAT | O_TRUNC, calls);
+        draft.Write(bytes);
+        draft.Sync();
+        draft.Close();
+        Checked(calls.rename(draftPath.c_str(), path.c_str()), "replace", path);
+    } catch (const std::system_error&) {
+        ::unlink(draftPath.c_str());
+        throw;
+    }
+    // The new name is part of the folder, and outlasts a power cut only once the folder is on the disk too.
+    OpenFile(std::filesystem::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY, calls).Sync();
+}
+
+std::size_t Append(const std::string& path, std::string_view bytes) {
+    OpenFile file(path, O_WRONLY | O_CREAT | O_APPEND);
+    file.Write(bytes);
+    file.Close();
+    return std::filesystem::file_size(path);
+}
+
+std::string UserDataFolder(std::string_view applicationName) {
+    const auto dataHome = PathFromEnvironment("XDG_DATA_HOME");
+    return fmt::format("{}/{}", dataHome ? *dataHome : HomeFolder() + "/.local/share", applicationName);
+}
+
+// A file system without locks fails in another way; the game then runs unguarded rather than not at all.
+FolderLock::FolderLock(const std::string& folder)
+    : m_descriptor(OpenFolder(folder)),
+      m_isHeldByAnother(::flock(m_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {}
+
+FolderLock::~FolderLock() {
+    ::close(m_descriptor);
+}
+
+} // namespace Tervallo::inline Engine::Files

@@ -1,0 +1,50 @@
+// Texts and integers by key, kept in preferences.json in the save folder. Changes reach the disk at Flush.
+// Members of the file that the game does not know, or cannot use, are written back as they were found.
+#pragma once
+
+#include "engine/base/Json.h"
+#include "engine/storage/Files.h"
+
+#include <map>
+
+namespace Tervallo::inline Engine {
+
+class Preferences {
+public:
+    /// Throws std::runtime_error when another game is using the folder. Any other trouble is logged: a damaged file
+    /// is set aside and gives what it still can, and a folder that cannot be used leaves the values in memory only.
+    explicit Preferences(std::string folder, Files::SystemCalls calls = Files::SystemCalls::Real());
+
+    [[nodiscard]] const std::string& Folder() const { return m_folder; }
+
+    [[nodiscard]] bool HasKey(std::string_view key) const;
+    /// The fallback stands in for a missing value and for one of the other kind.
+    [[nodiscard]] int GetInt(std::string_view key, int fallback = 0) const;
+    [[nodiscard]] std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+
+    void SetInt(std::string_view key, int value);
+    void SetString(std::string_view key, std::string value);
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    /// Replaces the file in one step. A failure is logged, leaves the file whole, and returns false; the values stay
+    /// in memory, so the next flush tries them again.
+    bool Flush();
+    /// While frozen the file stays as it is: Flush returns false without a word.
+    void SetFrozen(bool isFrozen) { m_isFrozen = isFrozen; }
+
+private:
+    void Load();
+    void TakeMembers(const Json& object);
+    void Salvage(std::string_view damagedText);
+    void SetAside(std::string_view cause) const;
+    [[nodiscard]] std::string Path() const { return m_folder + "/preferences.json"; }
+
+    std::string m_folder;
+    Files::SystemCalls m_calls;
+    std::optional<Files::FolderLock> m_lock; ///< Empty when the folder is of no use.
+    std::map<std::string, Json, std::less<>> m_values;
+    bool m_isFrozen = false;
+};
+
+} // namespace Tervallo::inline Engine

@@ -1,0 +1,169 @@
+#include "core/save/CoreSave.h"
+
+#include "engine/storage/Crypto.h"
+#include "platform/GameSettings.h"
+#include "support/SceneTest.h"
+
+#include <fmt/format.h>
+
+namespace Tervallo::Testing {
+namespace {
+
+using Core::CoreSave;
+using testing::ElementsAre;
+using testing::Field;
+using testing::HasSubstr;
+
+struct Progress : Core::SavedRecord {
+    int m_coins = 7;
+    int m_best = 0;
+    std::vector<int> m_skins;
+
+    std::vector<Core::SavedField> Fields() override {
+        return {{"m_coins", &m_coins}, {"m_best", &m_best}, {"m_skins", &m_skins}};
+    }
+};
+
+std::string Hex(std::string_view bytes) {
+    return fmt::format("{:02x}", fmt::join(std::vector<unsigned char>(bytes.begin(), bytes.end()), ""));
+}
+
+class CoreSaveTest : public SceneTest {
+protected:
+    CoreSaveTest() { Start(); }
+
+    void Start() { Spawn(R"({"CoreSave": {}})"); }
+    void Restart() {
+        Quit();
+        Start();
+    }
+    static CoreSave& Store() { return *CoreSave::Instance(); }
+    static std::string Key() { return Platform::GameSettings::Load().saveKey; }
+    [[nodiscard]] Json OnDisk() const { return Json::Parse(saveFolder.Read("preferences.json")); }
+
+    static std::string Encrypted(std::string_view text, const std::string& key = Key()) {
+        const std::string iv(Crypto::AES_BLOCK_BYTES, 'v');
+        return Crypto::EncodeBase64(iv + Crypto::EncryptAes(text, key, iv));
+    }
+
+    std::string OpenSsl(const std::string& arguments, std::string_view input) {
+        scratch.Write("in", input);
+        const std::string command = fmt::format("openssl enc {0} -in {1}/in -out {1}/out", arguments, scratch.Path());
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        return scratch.Read("out");
+    }
+
+    TemporaryFolder scratch;
+};
+
+TEST_F(CoreSaveTest, EveryKindOfValueSurvivesARestart) {
+    const auto progress = std::make_shared<Progress>();
+    Store().SaveObject("record", progress);
+    progress->m_skins = {-5, 9}; // Changed after saving, but before writing.
+    Store().SaveObject("nothing", nullptr);
+    Store().SaveBool("bool", true);
+    Store().SaveInt("int", -2147483647);
+    Store().SaveFloat("float", 0.1F);
+    Store().SaveString("text", "sixteen bytes Ü");
+    EXPECT_EQ(Store().GetObject<Progress>("record"), progress);
+    EXPECT_THROW(std::ignore = Store().GetBool("int"), std::logic_error);
+
+    Restart();
+    EXPECT_THAT(Store().GetObject<Progress>("record")->m_skins, ElementsAre(-5, 9));
+    EXPECT_EQ(Store().GetObject("nothing", progress), nullptr);
+    EXPECT_TRUE(Store().GetBool("bool"));
+    EXPECT_EQ(Store().GetInt("int"), -2147483647);
+    EXPECT_EQ(Store().GetFloat("float"), 0.1F);
+    EXPECT_EQ(Store().GetString("text"), "sixteen bytes Ü");
+}
+
+TEST_F(CoreSaveTest, StoredTextsAgreeWithTheOpenSslCommandBothWays) {
+    const auto aes = [&](std::string_view iv) { return fmt::format("-aes-256-cbc -K {} -iv {}", Hex(Key()), Hex(iv)); };
+    const std::string iv = "sixteen byte IV!";
+    Service<Preferences>().SetString("theirs",
+                                     OpenSsl("-a -A", iv + OpenSsl(aes(iv), R"({"m_best":17,"m_skins":[3]})")));
+    const auto progress = Store().GetObject<Progress>("theirs");
+    ASSERT_TRUE(progress);
+
+    Store().SaveObject("ours", progress);
+    Store().SaveObject("again", progress);
+    Store().Save();
+    const std::string stored = OnDisk()["ours"].AsText();
+    const std::string bytes = OpenSsl("-d -a -A", stored);
+    EXPECT_EQ(OpenSsl("-d " + aes(bytes.substr(0, 16)), bytes.substr(16)),
+              R"({"m_coins":7,"m_best":17,"m_skins":[3]})");
+    EXPECT_NE(OnDisk()["again"].AsText(), stored);
+}
+
+TEST_F(CoreSaveTest, UnreadableValueGivesTheDefaultAndOneWarningAndStaysStored) {
+    const std::string cases[] = {
+        "",
+        "not Base64!",
+        Encrypted("1") + "-tail",
+        Crypto::EncodeBase64("short"),
+        Crypto::EncodeBase64("only the vector."),
+        Crypto::EncodeBase64("the vector......and half"),
+        Encrypted("1", std::string(32, 'k')),
+        Encrypted("1.5"),
+        Encrypted("99999999999"),
+    };
+    for (const std::string& stored : cases) {
+        SCOPED_TRACE(stored);
+        Store().DeleteKey("k");
+        Service<Preferences>().SetString("k", stored);
+        EXPECT_EQ(Store().GetInt("k", 42), 42);
+        EXPECT_EQ(Store().GetInt("k", 43), 42);
+        EXPECT_THAT(log.TakeWarnings(),
+                    ElementsAre("Failed to decrypt or parse value for key: k. Returning default value."));
+        Store().Save();
+        EXPECT_EQ(OnDisk()["k"].AsText(), stored);
+    }
+}
+
+TEST_F(CoreSaveTest, DamagedRecordKeepsItsReadableFields) {
+    auto& preferences = Service<Preferences>();
+    preferences.SetString("partly", Encrypted(R"({"m_coins":1e30,"m_best":4,"m_skins":[1,"x",2],"m_future":true})"));
+    preferences.SetString("list", Encrypted("[1]"));
+    preferences.SetString("deep", Encrypted(std::string(100000, '[')));
+
+    EXPECT_EQ(Store().GetObject<Progress>("partly")->ToJson().Dump(), R"({"m_coins":7,"m_best":4,"m_skins":[1,2]})");
+    EXPECT_EQ(Store().GetObject<Progress>("list"), nullptr);
+    EXPECT_EQ(Store().GetObject<Progress>("deep"), nullptr);
+}
+
+TEST_F(CoreSaveTest, PauseWritesChangedValuesOnlyAlongWithOtherPreferences) {
+    EXPECT_FALSE(Store().GetBool("only read"));
+    Store().SaveInt("coins", 100);
+    Service<Preferences>().SetInt("word", 1);
+    GetRuntime().GetScene().SetPaused(false);
+    EXPECT_EQ(saveFolder.Read("preferences.json"), "");
+
+    GetRuntime().GetScene().SetPaused(true);
+    const Json written = OnDisk();
+    EXPECT_THAT(written.AsObject(), ElementsAre(Field(&Json::Member::key, "coins"), Field(&Json::Member::key, "word")));
+    Store().Save();
+    EXPECT_EQ(OnDisk().Dump(), written.Dump());
+}
+
+TEST_F(CoreSaveTest, NothingIsWrittenBackAfterTheSaveHasBeenDeletedForGood) {
+    Store().SaveInt("coins", 100);
+    Service<Preferences>().SetInt("word", 1);
+    Store().Save();
+
+    Store().DeleteAllAndStopSaving();
+    EXPECT_EQ(Store().GetKeyCount(), 0);
+    Store().SaveInt("coins", 100);
+    Service<Preferences>().SetInt("word", 1);
+    Service<Preferences>().Flush();
+    Quit();
+    EXPECT_EQ(OnDisk().Dump(), "{}");
+}
+
+TEST_F(CoreSaveTest, KeyOfTheWrongLengthStopsTheStart) {
+    Quit();
+    WriteContent("settings", R"({"saveKey": "short"})");
+    EXPECT_THAT(LoadError(R"({"CoreSave": {}})"), HasSubstr("must be 32 ASCII characters"));
+}
+
+} // namespace
+} // namespace Tervallo::Testing

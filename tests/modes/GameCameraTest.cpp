@@ -1,0 +1,118 @@
+#include "engine/render/Camera.h"
+#include "modes/GameCameraModeEndless.h"
+#include "support/SceneTest.h"
+
+namespace Tervallo::Testing {
+namespace {
+
+using GameMode::Endless::GameCameraModeEndless;
+
+class GameCameraTest : public SceneTest {
+protected:
+    void Start(std::string_view settings = R"("maxSpeed": 400)") {
+        Node& node = Spawn(fmt::format(R"({{
+            "GameCameraModeEndless": {{
+                "gameCamera": "Eye", "cameraTransform": "Eye", "targetOffsetOnGameRun": [4, 2], "targetOffsetOnGameOver": [0, -1],
+                "adjustZByVelocity": true, "zOffsetBySlowingVelocityCurve": [[0, -1]], "xOffsetCurveBySpeed": [[0, 0], [2, 16]], {}
+            }},
+            "children": {{"Eye": {{"Camera": {{}}}}}}
+        }})",
+                                       settings));
+        rig = &node.Require<GameCameraModeEndless>();
+        car = &Spawn("{}");
+        rig->Initialize();
+        rig->OnLoadGame();
+        rig->SetTarget(*car);
+        rig->OnStartRace();
+    }
+
+    /// Whole units a frame, so that rounding never reads as slowing down.
+    void Drive(int frames, float unitsAFrame) {
+        for (int frame = 0; frame < frames; ++frame) {
+            car->Translate({unitsAFrame, 0, 0});
+            RunFrames(1, 0.1F);
+        }
+    }
+    [[nodiscard]] Vec3 Eye() const { return rig->Camera().GetNode().LocalPosition(); }
+    [[nodiscard]] float RigError(Vec3 offset) const {
+        return glm::distance(rig->GetNode().Position(), car->Position() + offset);
+    }
+
+    GameCameraModeEndless* rig = nullptr;
+    Node* car = nullptr;
+};
+
+TEST_F(GameCameraTest, TallScreensGetTheWiderView) {
+    for (const auto& [size, degrees] :
+         {std::pair{Vec2i(1080, 1920), 50}, {Vec2i(600, 1000), 44}, {Vec2i(1536, 2048), 44}}) {
+        Quit();
+        options.screenSize = size;
+        Start();
+        EXPECT_EQ(rig->Camera().FieldOfView(), degrees) << size.x;
+    }
+}
+
+TEST_F(GameCameraTest, GoesThroughTheFramingsOfARace) {
+    Start();
+    EXPECT_EQ(Eye().z, -30);
+
+    // Ten units a second is a quarter of the range of squared speeds.
+    Drive(120, 1);
+    EXPECT_LT(RigError({4, 2, 0}), 0.001F);
+    EXPECT_NEAR(Eye().z, -45 - 2.5F, 0.01F);
+    EXPECT_NEAR(Eye().x, 2, 0.01F);
+
+    rig->OnEndRace();
+    Drive(120, 0);
+    EXPECT_LT(RigError({0, -1, 0}), 0.001F);
+    EXPECT_NEAR(Eye().z, -40, 0.01F);
+
+    rig->OnReloadGame();
+    Drive(10, 1);
+    EXPECT_EQ(Eye().z, -30);
+    EXPECT_NEAR(RigError({0, -1, 0}), 10, 0.001F);
+}
+
+TEST_F(GameCameraTest, AQuickRestartShowsTheCarInTheMiddle) {
+    Start();
+    Drive(120, 2);
+    rig->OnEndRace();
+    Drive(1, 0);
+    rig->OnReloadGame();
+    EXPECT_EQ(Eye().x, 0);
+
+    rig->OnStartRace();
+    Drive(1, 0);
+    EXPECT_EQ(Eye().x, 0);
+}
+
+TEST_F(GameCameraTest, SlowingDownHasACurveOfItsOwn) {
+    Start();
+    for (int frame = 0; frame < 120; ++frame) {
+        Drive(1, 2 - static_cast<float>(frame) / 100);
+    }
+    EXPECT_NEAR(Eye().z, -45 + 10, 0.01F);
+}
+
+TEST_F(GameCameraTest, AnOriginShiftIsNotTakenForSpeed) {
+    Start();
+    Drive(120, 1);
+    const Vec3 before = Eye();
+
+    car->Translate({-120, 0, 0});
+    rig->OnOriginChanged({-120, 0, 0});
+    EXPECT_LT(RigError({4, 2, 0}), 0.001F);
+    Drive(1, 1);
+    EXPECT_LT(glm::distance(Eye(), before), 0.001F);
+}
+
+TEST_F(GameCameraTest, NeitherAStandingClockNorAnEmptySpeedRangeLosesThePicture) {
+    Start(R"("minSpeed": 0, "maxSpeed": 0)");
+    RunFrames(2, 0);
+    Drive(120, 0);
+    EXPECT_NEAR(Eye().x, 8, 0.01F);
+    EXPECT_NEAR(Eye().z, -55, 0.01F);
+}
+
+} // namespace
+} // namespace Tervallo::Testing

@@ -1,0 +1,65 @@
+#include "PagesTest.h"
+#include "screens/developer/UIDeveloperPage.h"
+
+namespace Tervallo::Testing {
+namespace {
+
+using namespace ::testing;
+
+class DeveloperPageTest : public PagesTest {
+protected:
+    DeveloperPageTest() { options.isDeveloper = true; }
+
+    void SetBestScore(std::string_view text) {
+        Tap("best-score-field");
+        for (int letter = 0; letter < 11; ++letter) {
+            Do("key backspace");
+        }
+        Do(fmt::format("text {}", text));
+        Tap("set-best-score");
+    }
+};
+
+TEST_F(DeveloperPageTest, ItsChangesShowOnTheMenuThatItReturnsTo) {
+    Tap("developer");
+    Tap("add-coins");
+    Tap("show-fps");
+    SetBestScore("42");
+    SetBestScore("+17");
+    SetBestScore("many");
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("Not a number"));
+
+    Tap("close");
+    WaitForPage("MainMenu");
+    EXPECT_THAT(Labels(), IsSupersetOf({"BEST SCORE : 17", "999999", "60"}));
+}
+
+TEST_F(DeveloperPageTest, AfterDeletingTheSaveTheNextStartIsAFreshInstallation) {
+    SaveLetters("EG");
+    Tap("developer");
+    Tap("add-coins");
+    Press("delete-save");
+    Do("up");
+    RunFrames(1);
+    EXPECT_FALSE(GetDriver().IsRunning());
+    Quit();
+
+    WaitForPage("MainMenu");
+    EXPECT_EQ(Number("coins"), 0);
+    EXPECT_THAT(Labels(), Contains("0/3"));
+}
+
+TEST_F(DeveloperPageTest, OnlyWorldOneHasABestScoreToSet) {
+    Tap("developer");
+    Tap("best-score-field");
+    Do("text 5");
+    RunFrames(1);
+    RunLoggingErrors([] { Game::GameSystem::LoadGameMode(GameMode::EnumGameMode::World2Endless); });
+    log.TakeErrors();
+
+    Find<Game::UI::UIDeveloperPage>().SetBestScore();
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("world one")));
+}
+
+} // namespace
+} // namespace Tervallo::Testing

@@ -1,0 +1,104 @@
+#include "PagesTest.h"
+#include "engine/render/ParticleSystem.h"
+#include "screens/gameover/UIGameOverPage.h"
+#include "screens/widgets/UICoinsDisplayPanel.h"
+#include "screens/widgets/UIFXCoinsCollector.h"
+
+namespace Tervallo::Testing {
+namespace {
+
+using namespace ::testing;
+using GameOverPageTest = PagesTest;
+
+TEST_F(GameOverPageTest, ShowsTheScoresReportsThemAndOffersNoUnfinishedWord) {
+    SaveLetters("EG");
+    StartRace();
+    for (int gate = 1; gate <= 7; ++gate) {
+        Mode().OnScoreTriggered(Game::ScoreTriggerInfo{gate});
+    }
+    Tap("quit");
+    Tap("restart");
+    PlayUntilGameOver();
+    EXPECT_THAT(Labels(), IsSupersetOf({"0", "7", "100"}));
+    EXPECT_FALSE(CanReach("collect"));
+
+    Tap("restart");
+    Tap("leaderboard");
+    RunFrames(30);
+    EXPECT_THAT(Labels(), Contains("7"));
+}
+
+TEST_F(GameOverPageTest, AWordIsPaidOnceWhenItsCoinsHaveArrivedHoweverOftenCollectIsTapped) {
+    SaveLetters(WORD);
+    PlayUntilGameOver();
+    const Json collect = State()["buttons"]["collect"];
+    for (int frame = 0; frame < 300; ++frame) {
+        TapAt(collect);
+        ASSERT_TRUE(frame > 40 || Number("coins") == 0);
+    }
+    EXPECT_EQ(Number("coins"), WORD_REWARD);
+    EXPECT_FALSE(CanReach("collect"));
+    EXPECT_THAT(saveFolder.Read("analytics.jsonl"), HasSubstr(WORD));
+}
+
+TEST_F(GameOverPageTest, TheCoinsFlyToTheBalanceOnAScreenOfAnyShape) {
+    for (const Vec2i& size : {Vec2i{540, 960}, Vec2i{1080, 2400}, Vec2i{768, 1024}}) {
+        options.runtime.screenSize = size;
+        SaveLetters(WORD);
+        PlayUntilGameOver();
+        const Node& page = Find<Game::UI::UIGameOverPage>().GetNode();
+        const Node& balance = page.GetDownwards<Game::UI::UICoinsDisplayPanel>().at(0)->GetNode();
+        const auto coins = Find<Game::UI::UIFXCoinsCollector>().GetNode().GetDownwards<ParticleSystem>().at(0);
+
+        Tap("collect");
+        ASSERT_TRUE(coins->IsAlive());
+        Vec3 lastSeen;
+        for (; !coins->Particles().empty(); RunFrames(1)) {
+            lastSeen = coins->Particles().front().position;
+        }
+        EXPECT_LT(glm::distance(lastSeen, balance.FindChild("Coin")->Position()), 0.2F);
+        Quit();
+    }
+}
+
+TEST_F(GameOverPageTest, RestartingWhileTheCoinsFlyPaysOnceAndTheMenuShowsTheNextWord) {
+    SaveLetters(WORD);
+    PlayUntilGameOver();
+    Tap("collect");
+    TapAt(State()["buttons"]["restart"]);
+    WaitForPage("MainMenu");
+    RunFrames(300);
+    EXPECT_EQ(Number("coins"), WORD_REWARD);
+    EXPECT_THAT(Labels(), IsSupersetOf({"YOLK", "0/4", "100"}));
+}
+
+TEST_F(GameOverPageTest, QuittingWhileTheCoinsFlyLeavesTheWordToBeClaimed) {
+    SaveLetters(WORD);
+    PlayUntilGameOver();
+    Tap("collect");
+    Quit();
+
+    PlayUntilGameOver();
+    EXPECT_EQ(Number("coins"), 0);
+    EXPECT_TRUE(CanReach("collect"));
+}
+
+TEST_F(GameOverPageTest, OnlyTheFirstReportOfAnAdvertRestarts) {
+    PlayUntilGameOver();
+    auto& page = Find<Game::UI::UIGameOverPage>();
+    page.InterstitialCallback(false);
+    RunFrames(25);
+    page.InterstitialCallback(true);
+    RunFrames(10);
+    TapAt(State()["buttons"]["play"]);
+    RunFrames(60);
+    page.InterstitialCallback(true);
+    RunFrames(60);
+
+    EXPECT_EQ(Number("scheme"), 1);
+    EXPECT_EQ(State()["race"].AsText(), "Running");
+    EXPECT_THAT(Pages(), ElementsAre("Race"));
+}
+
+} // namespace
+} // namespace Tervallo::Testing

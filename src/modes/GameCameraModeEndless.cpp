@@ -46,10 +46,10 @@ void GameCameraModeEndless::Initialize() {
 }
 
 void GameCameraModeEndless::OnLoadGame() {
-    // After a quick restart the last race's lead has not died away yet, and would show the new car off centre.
-    m_currentDynamicXOffset = 0;
-    m_dynamicXOffsetVelocity = 0;
-    m_cameraTransform->SetLocalPosition({0, m_cameraTransform->LocalPosition().y, m_zOffsetOnLoadGame});
+    // Only the depth goes back: the sideways lead carries on into the next race, easing out from where it was.
+    Vec3 local = m_cameraTransform->LocalPosition();
+    local.z = m_zOffsetOnLoadGame;
+    m_cameraTransform->SetLocalPosition(local);
     StopFollowing();
 }
 

@@ -73,17 +73,20 @@ TEST_F(GameCameraTest, GoesThroughTheFramingsOfARace) {
     EXPECT_NEAR(RigError({0, -1, 0}), 10, 0.001F);
 }
 
-TEST_F(GameCameraTest, AQuickRestartShowsTheCarInTheMiddle) {
+TEST_F(GameCameraTest, AQuickRestartKeepsTheLeadAndEasesItOut) {
     Start();
     Drive(120, 2);
     rig->OnEndRace();
     Drive(1, 0);
+    const float lead = Eye().x;
+    ASSERT_GT(lead, 1);
     rig->OnReloadGame();
-    EXPECT_EQ(Eye().x, 0);
+    EXPECT_EQ(Eye(), Vec3(lead, 0, -30));
 
     rig->OnStartRace();
     Drive(1, 0);
-    EXPECT_EQ(Eye().x, 0);
+    EXPECT_GT(Eye().x, 0);
+    EXPECT_LT(Eye().x, lead);
 }
 
 TEST_F(GameCameraTest, SlowingDownHasACurveOfItsOwn) {

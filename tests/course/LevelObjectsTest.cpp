@@ -118,6 +118,9 @@ TEST_F(LevelObjectsTest, TheLetterIsOnTheCourseOnceAndSurvivesBeingPlacedDuringI
     factory.SpawnOnLevelSection(Section("Letter", "[[5, 0]]"));
     factory.SpawnOnLevelSection(later);
     factory.RelocateToOrigin({-5, 0, 0});
+    // Not even a letter that the car has left far behind makes way for the next one.
+    factory.CleanUpFarFromPosition({1000, 0, 0}, 200);
+    factory.SpawnOnLevelSection(later);
     ASSERT_THAT(PlacedXs<LevelObjectWordCharacter>(), ElementsAre(0));
 
     Touch({0, 0});

@@ -75,6 +75,11 @@ TEST_F(EndlessModesTest, ARaceStartsAndEndsOnceHoweverOftenItIsAsked) {
 
 TEST_F(EndlessModesTest, EachReloadBringsTheNextColourSchemeRoundAndRound) {
     const auto& schemes = World1().GameColorsDatabase()->GameColorSchemeDatas;
+    // The main menu repaints its title on this; a reload leaves the title as it was.
+    struct Listener : Tracked {
+        int heard = 0;
+    } menu;
+    GameSystem::OnGameColorsChanged.Connect(&menu, [&menu] { ++menu.heard; });
     const Material& ramp = *ReadContent<Material*>(Service<ContentLibrary>(), "materials/course#ramp");
     for (std::size_t reloads = 0; reloads <= schemes.size(); ++reloads) {
         const std::size_t scheme = reloads % schemes.size();
@@ -83,6 +88,7 @@ TEST_F(EndlessModesTest, EachReloadBringsTheNextColourSchemeRoundAndRound) {
         EXPECT_EQ(ramp.MainColor(), schemes[scheme].RampColor);
         World1().ReloadGameMode();
     }
+    EXPECT_EQ(menu.heard, 0);
 }
 
 TEST_F(EndlessModesTest, EveryChangeOfTheBalanceIsAnnouncedAndStopsAtTheLimits) {

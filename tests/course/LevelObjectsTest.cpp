@@ -241,8 +241,9 @@ TEST_F(LevelObjectsTest, BumpersCanBeLimitedToSomeOfTheMarkers) {
 }
 
 TEST_F(LevelObjectsTest, ALiftRidesBetweenItsLimitsAndStaysOnItsColumnThroughOriginShifts) {
-    auto& factory = Load<LevelObjectLiftFactory>();
-    factory.SpawnOnLevelSection(Section("Lift", "[[0, 0]]"));
+    auto& factory = Load<LevelObjectLiftFactory>(R"({"Lifts": {"LevelObjectLiftFactory": {"poolSize": 1}}})");
+    const LevelSection& section = Section("Lift", "[[0, 0]]");
+    factory.SpawnOnLevelSection(section);
     Node& top = NodeAt(Placed<LevelObjectLift>().front()->GetNode(), "Top");
     std::vector<float> turns;
     float height = 0;
@@ -261,6 +262,16 @@ TEST_F(LevelObjectsTest, ALiftRidesBetweenItsLimitsAndStaysOnItsColumnThroughOri
     EXPECT_GT(turns[0], 1);
     EXPECT_NEAR(turns[1], 0, 0.1F);
     EXPECT_NEAR(turns[2], turns[0], 0.05F);
+
+    // Taken back just past its top, it sets off upwards again when it is placed, and must turn at once.
+    for (int frame = 0; frame < 1000 && top.LocalPosition().y <= turns[0] - 0.01F; ++frame) {
+        RunFrames(1);
+    }
+    const float returnedAt = top.LocalPosition().y;
+    factory.OnReloadGameMode();
+    factory.SpawnOnLevelSection(section);
+    RunFrames(10);
+    EXPECT_LT(top.LocalPosition().y, returnedAt);
 }
 
 } // namespace

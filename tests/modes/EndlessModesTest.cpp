@@ -9,6 +9,7 @@
 #include "support/DriverTest.h"
 #include "support/EventRecorder.h"
 
+#include <algorithm>
 #include <climits>
 #include <set>
 
@@ -172,7 +173,9 @@ TEST_F(EndlessModesTest, WorldTwoAsTheStartModeLogsWhatItLacksAndGoesOn) {
     RunFrames(120);
     Tap("quit");
 
-    EXPECT_THAT(log.TakeInfos(), Contains("World2Endless OnStartGameMode ()"));
+    const std::vector<std::string> infos = log.TakeInfos();
+    EXPECT_EQ(std::ranges::count(infos, "World2Endless OnInitialize ()"), 1);
+    EXPECT_THAT(infos, Contains("World2Endless OnStartGameMode ()"));
     const std::vector<std::string> errors = log.TakeErrors();
     EXPECT_THAT(errors, Not(IsEmpty()));
     EXPECT_THAT(errors, Each(HasSubstr("is not implemented")));

@@ -6,6 +6,9 @@
 
 #include <fmt/format.h>
 
+#include <clocale>
+#include <locale>
+
 namespace Tervallo::Testing {
 namespace {
 
@@ -22,6 +25,34 @@ struct Progress : Core::SavedRecord {
     std::vector<Core::SavedField> Fields() override {
         return {{"m_coins", &m_coins}, {"m_best", &m_best}, {"m_skins", &m_skins}};
     }
+};
+
+/// Writes a thousand and a half as "1.000,5", as much of Europe does.
+struct EuropeanNumbers : std::numpunct<char> {
+    [[nodiscard]] char do_decimal_point() const override { return ','; }
+    [[nodiscard]] char do_thousands_sep() const override { return '.'; }
+    [[nodiscard]] std::string do_grouping() const override { return "\3"; }
+};
+
+/// The player's locale for as long as it lives: C++'s, and C's as well where the machine has such a locale.
+class EuropeanLocale {
+public:
+    EuropeanLocale() : m_cpp(std::locale::global(std::locale(std::locale::classic(), new EuropeanNumbers))) {
+        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"}) {
+            if (std::setlocale(LC_ALL, name)) {
+                break;
+            }
+        }
+    }
+    ~EuropeanLocale() {
+        std::locale::global(m_cpp);
+        std::setlocale(LC_ALL, "C");
+    }
+    EuropeanLocale(const EuropeanLocale&) = delete;
+    EuropeanLocale& operator=(const EuropeanLocale&) = delete;
+
+private:
+    std::locale m_cpp;
 };
 
 std::string Hex(std::string_view bytes) {
@@ -93,6 +124,41 @@ TEST_F(CoreSaveTest, StoredTextsAgreeWithTheOpenSslCommandBothWays) {
     EXPECT_EQ(OpenSsl("-d " + aes(bytes.substr(0, 16)), bytes.substr(16)),
               R"({"m_coins":7,"m_best":17,"m_skins":[3]})");
     EXPECT_NE(OnDisk()["again"].AsText(), stored);
+}
+
+TEST_F(CoreSaveTest, NumbersAreWrittenAndReadTheSameInEveryLocale) {
+    const auto plainText = [&](std::string_view key) {
+        const std::string bytes = Crypto::DecodeBase64(OnDisk()[key].AsText());
+        return Crypto::DecryptAes(bytes.substr(16), Key(), bytes.substr(0, 16));
+    };
+    {
+        const EuropeanLocale locale;
+        Store().SaveFloat("float", 1234.5F);
+        Store().SaveInt("int", -1234567);
+        Service<Preferences>().SetString("theirs", Encrypted(" 2.5e3 "));
+        Store().Save();
+        EXPECT_EQ(plainText("float"), "1234.5");
+        EXPECT_EQ(plainText("int"), "-1234567");
+        EXPECT_EQ(Store().GetFloat("theirs"), 2500);
+        Restart();
+        EXPECT_EQ(Store().GetFloat("float"), 1234.5F);
+        EXPECT_EQ(Store().GetInt("int"), -1234567);
+    }
+    Restart();
+    EXPECT_EQ(Store().GetFloat("float"), 1234.5F);
+}
+
+TEST_F(CoreSaveTest, TheKeyIsTheSaveKeySetting) {
+    const std::string ours = "0123456789abcdefghijklmnopqrstuv";
+    Quit();
+    WriteContent("settings", fmt::format(R"({{"saveKey": "{}"}})", ours));
+    Start();
+    Store().SaveString("text", "egg");
+    Store().Save();
+    const std::string bytes = Crypto::DecodeBase64(OnDisk()["text"].AsText());
+    EXPECT_EQ(Crypto::DecryptAes(bytes.substr(16), ours, bytes.substr(0, 16)), "egg");
+    Restart();
+    EXPECT_EQ(Store().GetString("text"), "egg");
 }
 
 TEST_F(CoreSaveTest, UnreadableValueGivesTheDefaultAndOneWarningAndStaysStored) {

@@ -34,8 +34,10 @@ void WindowedGame::ShowNextFrame() {
     if (!m_window.IsPaused()) {
         m_game.GetRuntime().Frame(seconds);
     }
-    m_game.GetRuntime().Draw(m_window.GetRenderer());
-    m_window.Present();
+    if (m_window.NeedsPicture()) {
+        m_game.GetRuntime().Draw(m_window.GetRenderer());
+        m_window.Present();
+    }
 }
 
 } // namespace Tervallo::App

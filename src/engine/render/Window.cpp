@@ -188,6 +188,9 @@ void Window::PumpEvents(Scene& scene) {
             // Without a window manager the focus may never come back, but a click shows that the player has.
             SetPaused(scene, false);
         }
+        if (change == SDL_WINDOWEVENT_EXPOSED || change == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            m_isStale = true;
+        }
         if (!m_isPaused) {
             ForwardInput(event, Service<Input>(), points, pixels);
         }
@@ -204,19 +207,28 @@ void Window::SetPaused(Scene& scene, bool isPaused) {
 }
 
 float Window::WaitForFrame(int framesPerSecond) {
-    constexpr int PAUSED_RATE = 10;
+    if (m_isPaused) {
+        // Until the player comes back nothing is drawn. A signal to quit may reach another of the process's threads
+        // and leave this one asleep, so it looks round now and then.
+        constexpr int MOST_MILLISECONDS_ASLEEP = 100;
+        SDL_WaitEventTimeout(nullptr, MOST_MILLISECONDS_ASLEEP);
+        // The pause is neither a long frame nor a late one.
+        m_pacer = {};
+        return 0;
+    }
     const double now = SteadySeconds();
-    const double due = m_pacer.NextDue(now, m_isPaused ? PAUSED_RATE : framesPerSecond);
+    const double due = m_pacer.NextDue(now, framesPerSecond);
     std::this_thread::sleep_for(std::chrono::duration<double>(due - now));
     const float seconds = m_pacer.BeginFrame(SteadySeconds());
     if (m_pacer.IsFallingBehind() && !IsDisplaySlowerThan(m_platform->window.get(), framesPerSecond)) {
         GetRenderer().GiveUpMultisampling();
     }
-    return m_isPaused ? 0 : seconds;
+    return seconds;
 }
 
 void Window::Present() {
     SDL_GL_SwapWindow(m_platform->window.get());
+    m_isStale = false;
 }
 
 std::vector<std::uint8_t> Window::ReadPixels() const {

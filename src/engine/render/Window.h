@@ -4,8 +4,10 @@
 //         const float seconds = window.WaitForFrame(screen.targetFrameRate);
 //         window.PumpEvents(scene);
 //         if (!window.IsPaused()) { runtime.Frame(seconds); }
-//         runtime.Draw(window.GetRenderer());
-//         window.Present();
+//         if (window.NeedsPicture()) {
+//             runtime.Draw(window.GetRenderer());
+//             window.Present();
+//         }
 //     }
 #pragma once
 
@@ -48,8 +50,12 @@ public:
     [[nodiscard]] bool IsPaused() const { return m_isPaused; }
 
     /// Sleeps until the next frame is due, and returns the seconds since the last one. Where the machine cannot keep
-    /// that rate, it has the renderer give up multisampling.
+    /// that rate, it has the renderer give up multisampling. While paused, it sleeps until something happens instead,
+    /// and returns 0.
     float WaitForFrame(int framesPerSecond);
+    /// Whether a picture must be drawn and shown: always, unless paused. Then only the window's being uncovered or
+    /// resized calls for one, since nothing moves.
+    [[nodiscard]] bool NeedsPicture() const { return !m_isPaused || m_isStale; }
     /// Shows what has been drawn.
     void Present();
     /// What has been drawn and not yet presented: four bytes a pixel, from the top row down.
@@ -65,6 +71,8 @@ private:
     std::unique_ptr<Platform> m_platform;
     FramePacer m_pacer;
     bool m_isPaused = false;
+    /// What the window shows has been damaged or has the wrong size. Cleared by Present.
+    bool m_isStale = false;
 };
 
 } // namespace Tervallo::inline Engine

@@ -7,6 +7,10 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/render/ShotPainter.h"
 
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <array>
 #include <utility>
 
 namespace Tervallo::inline Engine {
@@ -25,7 +29,19 @@ struct Renderer::State {
     std::optional<RenderTarget> target;
 };
 
-Renderer::Renderer() : m_state(std::make_unique<State>(*this)) {}
+Renderer::Renderer(std::optional<bool> isMultisampled) : m_state(std::make_unique<State>(*this)) {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    m_state->isMultisampled = isMultisampled.value_or(!IsSoftware(name ? name : ""));
+}
+
+bool Renderer::IsSoftware(std::string_view rendererName) {
+    // Mesa's three, Google's and Windows' (which Linux on Windows reaches through Direct3D). Graphics cards' names
+    // may mention LLVM too, as the compiler of their shaders.
+    constexpr std::array<std::string_view, 5> SOFTWARE{"llvmpipe", "softpipe", "Software Rasterizer", "SwiftShader",
+                                                       "Basic Render Driver"};
+    return std::ranges::any_of(
+        SOFTWARE, [&](std::string_view word) { return rendererName.find(word) != std::string_view::npos; });
+}
 
 Renderer::~Renderer() = default;
 
@@ -78,6 +94,10 @@ void Renderer::GiveUpMultisampling() {
     if (std::exchange(m_state->isMultisampled, false)) {
         m_state->target.reset();
     }
+}
+
+bool Renderer::IsMultisampled() const {
+    return m_state->isMultisampled;
 }
 
 void Renderer::SetClip(std::optional<Rect> pixels) {

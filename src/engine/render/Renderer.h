@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 
 namespace Tervallo::inline Engine {
 
@@ -17,8 +18,13 @@ class RenderWorld;
 
 class Renderer {
 public:
-    Renderer();
+    /// Smooths edges by multisampling, unless it is told otherwise or the drawing is done in software, where the edge
+    /// filter costs far less and looks nearly the same. It needs the context that it will draw with.
+    explicit Renderer(std::optional<bool> isMultisampled = std::nullopt);
     ~Renderer();
+
+    /// Whether OpenGL's name for its renderer is one of those that draw on the processor.
+    [[nodiscard]] static bool IsSoftware(std::string_view rendererName);
 
     /// Begins a black frame of that size.
     void ClearScreen(Vec2i size);
@@ -27,9 +33,10 @@ public:
     /// Lays one camera's picture over what has been drawn, within the clip. A see-through background lets that show.
     void DrawCamera(const RenderWorld& world, const Camera& camera, Rect pixels, float opacity = 1);
 
-    /// From now on edges are smoothed by a filter: a little softer, and about a quarter less work without a graphics
+    /// From now on edges are smoothed by a filter: a little softer, and about a third less work without a graphics
     /// card.
     void GiveUpMultisampling();
+    [[nodiscard]] bool IsMultisampled() const;
 
     /// Limits all painting to a rectangle, or lifts the limit. A frame begins without one.
     void SetClip(std::optional<Rect> pixels);

@@ -141,7 +141,7 @@ void ForwardInput(const SDL_Event& event, Input& input, Vec2i points, Vec2i pixe
 struct Window::Platform {
     explicit Platform(const Options& options)
         : video(options.isOffscreen), window(OpenWindow(options)),
-          context(Checked(SDL_GL_CreateContext(window.get()), NO_GL)) {}
+          context(Checked(SDL_GL_CreateContext(window.get()), NO_GL)), renderer(options.isMultisampled) {}
 
     Video video;
     Owned<SDL_Window, SDL_DestroyWindow> window;

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ public:
         Vec2i size{540, 960};
         /// Draws into memory: no display is needed, no events arrive, and signals are left alone.
         bool isOffscreen = false;
+        /// Left empty, the Renderer chooses.
+        std::optional<bool> isMultisampled{};
     };
 
     /// Throws std::runtime_error, with one line for the player, when there is no display or no OpenGL ES 3.0.

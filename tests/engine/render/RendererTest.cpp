@@ -37,7 +37,8 @@ protected:
         return Color::FromVec4(Vec4(rgb[0], rgb[1], rgb[2], 255) / 255.0F);
     }
 
-    Window window{{.size = Vec2i(SIDE), .isOffscreen = true}};
+    /// Multisampled, as on a graphics card, so that both ways of smoothing are tried.
+    Window window{{.size = Vec2i(SIDE), .isOffscreen = true, .isMultisampled = true}};
 };
 
 TEST_F(RendererTest, NearThingsHideFarOnesAndSeeThroughOnesBlendFromTheBack) {
@@ -103,12 +104,32 @@ TEST_F(RendererTest, SlantedEdgesAreSmoothWithAndWithoutMultisampling) {
     SpawnCamera(R"("background": "#000000")");
     SpawnBox(R"("position": [0, 2], "rotation": 20)", "#FFFFFF", "4");
     for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(window.GetRenderer().IsMultisampled(), round == 0);
         Draw();
         EXPECT_EQ(ColorAt({0, 2}), WHITE);
         EXPECT_EQ(ColorAt({0, -2}), BLACK);
         const auto isGrey = [](std::uint8_t channel) { return channel > 30 && channel < 225; };
         EXPECT_GT(std::ranges::count_if(window.ReadPixels(), isGrey), 150) << "round " << round;
         window.GetRenderer().GiveUpMultisampling();
+    }
+}
+
+TEST(RendererNameTest, OnlyRenderersThatDrawOnTheProcessorAreSoftware) {
+    const std::vector<std::pair<std::string_view, bool>> cases{
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Software Rasterizer", true},
+        {"zink (llvmpipe (LLVM 15.0.6, 256 bits))", true},
+        {"Google SwiftShader", true},
+        {"D3D12 (Microsoft Basic Render Driver)", true},
+        {"AMD Radeon RX 580 Series (polaris10, LLVM 15.0.6, DRM 3.49, 6.1.0-18-amd64)", false},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"NVIDIA GeForce GTX 1060 6GB/PCIe/SSE2", false},
+        {"D3D12 (NVIDIA GeForce RTX 3060)", false},
+        {"", false},
+    };
+    for (const auto& [name, isSoftware] : cases) {
+        EXPECT_EQ(Renderer::IsSoftware(name), isSoftware) << name;
     }
 }
 

@@ -128,8 +128,8 @@ void Report::Print() const {
     PrintFigures(starts, hour, drawn);
     fmt::print("\n");
     PrintHour(hour);
-    PrintDrawn("as above, multisampled", drawn, starts);
-    PrintDrawn("with the slow machine's edge filter", drawnCheaply, starts);
+    PrintDrawn("as above, smoothed the way the game chose for this renderer", drawn, starts);
+    PrintDrawn("with the edge filter, which a software renderer has from the start", drawnCheaply, starts);
 }
 
 } // namespace Tervallo::Benchmark

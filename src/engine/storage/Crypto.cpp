@@ -5,6 +5,7 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <climits>
 #include <limits>
 #include <stdexcept>
 
@@ -70,18 +71,26 @@ std::string EncodeBase64(std::string_view bytes) {
 }
 
 std::string DecodeBase64(std::string_view text) {
-    const Owned<EVP_ENCODE_CTX, EVP_ENCODE_CTX_free> context(EVP_ENCODE_CTX_new());
-    Expect(context != nullptr, "Base64 is not available");
-    EVP_DecodeInit(context.get());
-    std::string bytes(EVP_DECODE_LENGTH(text.size()), '\0');
-    int body = 0;
-    int tail = 0;
-    // OpenSSL takes a hyphen for the end of the data, and would ignore whatever follows it.
-    Expect(text.find('-') == std::string_view::npos &&
-               EVP_DecodeUpdate(context.get(), Out(bytes), &body, In(text), Length(text)) >= 0 &&
-               EVP_DecodeFinal(context.get(), Out(bytes) + body, &tail) == 1,
-           "malformed Base64");
-    bytes.resize(static_cast<std::size_t>(body) + static_cast<std::size_t>(tail));
+    constexpr std::string_view ALPHABET = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    constexpr std::size_t GROUP = 4;
+    constexpr int BITS = 6;
+    // Only the form that EncodeBase64 has always written: whole groups of four, "=" only at the very end.
+    const std::size_t filling = text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0;
+    Expect(text.size() % GROUP == 0, "malformed Base64");
+    std::string bytes;
+    bytes.reserve(text.size() / GROUP * 3);
+    unsigned bits = 0;
+    int bitCount = 0;
+    for (const char character : text.substr(0, text.size() - filling)) {
+        const std::size_t value = ALPHABET.find(character);
+        Expect(value != std::string_view::npos, "malformed Base64");
+        bits = (bits << BITS) | static_cast<unsigned>(value);
+        bitCount += BITS;
+        if (bitCount >= CHAR_BIT) {
+            bitCount -= CHAR_BIT;
+            bytes += static_cast<char>((bits >> bitCount) & 0xFFU);
+        }
+    }
     return bytes;
 }
 

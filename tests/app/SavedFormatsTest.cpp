@@ -115,6 +115,7 @@ TEST_F(SavedFormatsTest, AnEarlierSaveReadsWholeAndIsWrittenBackAsItCame) {
         if (const auto plain = ENCRYPTED.find(key); plain != ENCRYPTED.end()) {
             ASSERT_TRUE(written.Find(key)) << key;
             EXPECT_EQ(Decrypted(written[key].AsText()), plain->second) << key;
+            EXPECT_NE(written[key].AsText(), value.AsText()) << "not written anew: " << key;
             EXPECT_EQ(Decrypted(value.AsText()), plain->second) << "the fixture: " << key;
         } else {
             EXPECT_EQ(written.Find(key) ? written[key].Dump() : "nothing", value.Dump()) << key;

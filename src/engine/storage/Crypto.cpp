@@ -5,7 +5,6 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
-#include <climits>
 #include <limits>
 #include <stdexcept>
 
@@ -73,24 +72,17 @@ std::string EncodeBase64(std::string_view bytes) {
 std::string DecodeBase64(std::string_view text) {
     constexpr std::string_view ALPHABET = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     constexpr std::size_t GROUP = 4;
-    constexpr int BITS = 6;
-    // Only the form that EncodeBase64 has always written: whole groups of four, "=" only at the very end.
+    constexpr std::size_t BYTES_PER_GROUP = 3;
+    // Only the form that EncodeBase64 has always written: whole groups of four, "=" only at the very end. OpenSSL's
+    // block decoder would let white space and a short last group through.
     const std::size_t filling = text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0;
-    Expect(text.size() % GROUP == 0, "malformed Base64");
-    std::string bytes;
-    bytes.reserve(text.size() / GROUP * 3);
-    unsigned bits = 0;
-    int bitCount = 0;
-    for (const char character : text.substr(0, text.size() - filling)) {
-        const std::size_t value = ALPHABET.find(character);
-        Expect(value != std::string_view::npos, "malformed Base64");
-        bits = (bits << BITS) | static_cast<unsigned>(value);
-        bitCount += BITS;
-        if (bitCount >= CHAR_BIT) {
-            bitCount -= CHAR_BIT;
-            bytes += static_cast<char>((bits >> bitCount) & 0xFFU);
-        }
-    }
+    Expect(text.size() % GROUP == 0 &&
+               text.substr(0, text.size() - filling).find_first_not_of(ALPHABET) == std::string_view::npos,
+           "malformed Base64");
+    std::string bytes(text.size() / GROUP * BYTES_PER_GROUP, '\0');
+    Expect(EVP_DecodeBlock(Out(bytes), In(text), Length(text)) == static_cast<int>(bytes.size()), "malformed Base64");
+    // The block decoder counts the filling as bytes of zeros.
+    bytes.resize(bytes.size() - filling);
     return bytes;
 }
 

@@ -140,6 +140,61 @@ TEST_F(LevelObjectsTest, TheLetterIsOnTheCourseOnceAndSurvivesBeingPlacedDuringI
     EXPECT_THAT(Placed<LevelObjectWordCharacter>(), IsEmpty());
 }
 
+// The collect clip flies the badge off and shrinks it; the next letter must be drawn where the car will pick it up.
+TEST_F(LevelObjectsTest, ALetterPlacedAgainIsDrawnOverItsTriggerAtRest) {
+    struct Pose {
+        Vec3 position;
+        Vec3 scale;
+    };
+    const auto posesBelow = [](const Node& in_root) {
+        std::vector<Pose> poses;
+        const auto visit = [&poses](const auto& self, const Node& node) -> void {
+            poses.push_back({node.LocalPosition(), node.LocalScale()});
+            for (const auto& child : node.Children()) {
+                self(self, *child);
+            }
+        };
+        for (const auto& child : in_root.Children()) {
+            visit(visit, *child);
+        }
+        return poses;
+    };
+
+    // Placed again once the clip is over, and while it still plays.
+    for (const float secondsAfterCollecting : {1.0F, 0.2F}) {
+        SCOPED_TRACE(secondsAfterCollecting);
+        Mode().lettersToPlace = U"AB";
+        Mode().lettersCollected.clear();
+        auto& factory = Load<LevelObjectWordCharacterFactory>();
+        factory.SpawnOnLevelSection(Section("Letter", "[[0, 0]]"));
+        ASSERT_THAT(Placed<LevelObjectWordCharacter>(), SizeIs(1));
+        Node& letter = Placed<LevelObjectWordCharacter>().front()->GetNode();
+        const Quat containerRotation = NodeAt(letter, "Container").LocalRotation();
+        const std::vector<Pose> atRest = posesBelow(letter);
+
+        Touch({0, 0});
+        ASSERT_EQ(Mode().lettersCollected, U"A");
+        RunSeconds(secondsAfterCollecting);
+        factory.SpawnOnLevelSection(Section("Letter", "[[40, 3]]"));
+        RunFrames(1);
+
+        ASSERT_TRUE(letter.IsActive());
+        EXPECT_EQ(letter.Position(), Vec3(40, 3, 0));
+        EXPECT_EQ(NodeAt(letter, "Container/Badge").Position(), letter.Position());
+        EXPECT_EQ(NodeAt(letter, "Container").LocalRotation(), containerRotation);
+        const std::vector<Pose> placedAgain = posesBelow(letter);
+        ASSERT_EQ(placedAgain.size(), atRest.size());
+        for (std::size_t i = 0; i < atRest.size(); ++i) {
+            EXPECT_EQ(placedAgain[i].position, atRest[i].position) << "node " << i;
+            EXPECT_EQ(placedAgain[i].scale, atRest[i].scale) << "node " << i;
+        }
+        Touch({40, 3});
+        EXPECT_EQ(Mode().lettersCollected, U"AB");
+        factory.OnUnloadGameMode();
+        RunFrames(1);
+    }
+}
+
 TEST_F(LevelObjectsTest, TheLetterDimsAtTheEndIsHiddenByAReloadAndDestroyedByAnUnload) {
     Mode().lettersToPlace = U"A";
     auto& factory = Load<LevelObjectWordCharacterFactory>();

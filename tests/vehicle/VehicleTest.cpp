@@ -146,7 +146,8 @@ TEST_F(VehicleTest, AHardKnockIsHeardFromAnythingButTheEggAlsoAfterTheRace) {
                                             tag, above.x, above.y));
             stone.Require<Body>().SetVelocity({0, -4});
             RunSeconds(0.4F);
-            EXPECT_EQ(std::ranges::count(events.Take(), "CarHardCollision") > 0, isHeard) << tag << (isOver ? " after the race" : "");
+            EXPECT_EQ(std::ranges::count(events.Take(), "CarHardCollision") > 0, isHeard)
+                << tag << (isOver ? " after the race" : "");
             stone.DestroyNow();
         }
     }

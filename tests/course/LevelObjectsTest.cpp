@@ -28,7 +28,7 @@ protected:
     Factory& Load(std::string_view in_changes = "{}") {
         Node& root =
             Spawn(fmt::format(R"({{"from": "course/factories", "LevelFactory": null, "children": {}}})", in_changes));
-        Factory& factory = *root.GetDownwards<Factory>().front();
+        Factory& factory = *root.GetDownwards<Factory>().at(0);
         factory.Initialize(Mode());
         factory.OnLoadGameMode();
         factory.OnStartRace();
@@ -51,7 +51,7 @@ protected:
         body.DestroyNow();
     }
 
-    static Label& LabelOf(const Component& in_object) { return *in_object.GetNode().GetDownwards<Label>(true).front(); }
+    static Label& LabelOf(const Component& in_object) { return *in_object.GetNode().GetDownwards<Label>(true).at(0); }
 };
 
 TEST_F(LevelObjectsTest, ACoinIsCreditedOnceAndOnlyToAListedTag) {
@@ -71,6 +71,7 @@ TEST_F(LevelObjectsTest, AfterTheRaceACoinIsAGhostThatStillSpins) {
     factory.OnEndRace();
     Touch({0, 0});
     EXPECT_EQ(Mode().coins, 0);
+    ASSERT_THAT(Placed<LevelObjectCoin>(), SizeIs(1));
     Node& coin = Placed<LevelObjectCoin>().front()->GetNode();
     EXPECT_FALSE(NodeAt(coin, "Pivot/Normal").IsActive());
     EXPECT_TRUE(NodeAt(coin, "Pivot/Ghost").IsActive());
@@ -200,6 +201,7 @@ TEST_F(LevelObjectsTest, TheLetterDimsAtTheEndIsHiddenByAReloadAndDestroyedByAnU
     auto& factory = Load<LevelObjectWordCharacterFactory>();
     const LevelSection& section = Section("Letter", "[[0, 0]]");
     factory.SpawnOnLevelSection(section);
+    ASSERT_THAT(Placed<LevelObjectWordCharacter>(), SizeIs(1));
     const auto letter = Placed<LevelObjectWordCharacter>().front();
     factory.OnEndRace();
     Touch({0, 0});
@@ -259,6 +261,7 @@ TEST_F(LevelObjectsTest, ABumperKeepsItsRhythmAndComesBackWithItsPadAtRest) {
         Load<LevelObjectVerticalBumperFactory>(R"({"Bumpers": {"LevelObjectVerticalBumperFactory": {"poolSize": 1}}})");
     const LevelSection& section = Section("Bumper", "[[3, 2]]");
     factory.SpawnOnLevelSection(section);
+    ASSERT_THAT(Placed<LevelObjectVerticalBumper>(), SizeIs(1));
     Node& pad = NodeAt(Placed<LevelObjectVerticalBumper>().front()->GetNode(), "Pad");
     const auto framesUntilPushing = [&](bool in_isPushing) {
         int frames = 0;
@@ -299,6 +302,7 @@ TEST_F(LevelObjectsTest, ALiftRidesBetweenItsLimitsAndStaysOnItsColumnThroughOri
     auto& factory = Load<LevelObjectLiftFactory>(R"({"Lifts": {"LevelObjectLiftFactory": {"poolSize": 1}}})");
     const LevelSection& section = Section("Lift", "[[0, 0]]");
     factory.SpawnOnLevelSection(section);
+    ASSERT_THAT(Placed<LevelObjectLift>(), SizeIs(1));
     Node& top = NodeAt(Placed<LevelObjectLift>().front()->GetNode(), "Top");
     std::vector<float> turns;
     float height = 0;

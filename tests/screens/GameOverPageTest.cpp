@@ -56,13 +56,15 @@ TEST_F(GameOverPageTest, TheCoinsFlyToTheBalanceOnAScreenOfAnyShape) {
         const Node& balance = page.GetDownwards<Game::UI::UICoinsDisplayPanel>().at(0)->GetNode();
         const auto coins = Find<Game::UI::UIFXCoinsCollector>().GetNode().GetDownwards<ParticleSystem>().at(0);
 
+        const Node* coin = balance.FindChild("Coin");
+        ASSERT_TRUE(coin);
         Tap("collect");
         ASSERT_TRUE(coins->IsAlive());
         Vec3 lastSeen;
         for (; !coins->Particles().empty(); RunFrames(1)) {
             lastSeen = coins->Particles().front().position;
         }
-        EXPECT_LT(glm::distance(lastSeen, balance.FindChild("Coin")->Position()), 0.2F);
+        EXPECT_LT(glm::distance(lastSeen, coin->Position()), 0.2F);
         Quit();
     }
 }

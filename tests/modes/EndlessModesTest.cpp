@@ -8,6 +8,7 @@
 #include "modes/PartialGameMode.h"
 #include "support/DriverTest.h"
 #include "support/EventRecorder.h"
+#include "support/Existing.h"
 
 #include <algorithm>
 #include <climits>
@@ -30,13 +31,13 @@ using enum GameModeWorld1Endless::EnumState;
 class EndlessModesTest : public DriverTest {
 protected:
     Scene& GetScene() { return GetDriver().GetGame().GetScene(); }
-    GameModeWorld1Endless& World1() { return *GetScene().Find<GameModeWorld1Endless>(); }
+    GameModeWorld1Endless& World1() { return Existing(GetScene().Find<GameModeWorld1Endless>()); }
 
     /// The number of the first section of a new race on which a letter may lie.
     int FirstSectionWithALetter() {
         World1().EndRace();
         World1().ReloadGameMode();
-        auto& course = *GetScene().Find<Game::Level::LevelFactory>();
+        auto& course = Existing(GetScene().Find<Game::Level::LevelFactory>());
         for (float x = 0; !World1().CanSpawnWordCharacter() && x < 5000; x += 10) {
             course.OnManagedLateUpdate({x, 0, 0});
         }

@@ -100,7 +100,9 @@ TEST_F(CoreSaveTest, EveryKindOfValueSurvivesARestart) {
     EXPECT_THROW(std::ignore = Store().GetBool("int"), std::logic_error);
 
     Restart();
-    EXPECT_THAT(Store().GetObject<Progress>("record")->m_skins, ElementsAre(-5, 9));
+    const auto record = Store().GetObject<Progress>("record");
+    ASSERT_TRUE(record);
+    EXPECT_THAT(record->m_skins, ElementsAre(-5, 9));
     EXPECT_EQ(Store().GetObject("nothing", progress), nullptr);
     EXPECT_TRUE(Store().GetBool("bool"));
     EXPECT_EQ(Store().GetInt("int"), -2147483647);

@@ -194,6 +194,12 @@ struct Window::Signals {
                 sigaction(QUITTING[i], &noting, nullptr);
             }
         }
+        // A log line to a pipe whose reader has gone, as when the terminal of `./play | tee` closes, must not end the
+        // game before it has saved.
+        sigaction(SIGPIPE, nullptr, &pipeBefore);
+        if (pipeBefore.sa_handler == SIG_DFL) {
+            std::signal(SIGPIPE, SIG_IGN);
+        }
         if ((setDisplayErrorHandler = FindSetDisplayErrorHandler())) {
             s_displayErrorHandlerBefore = setDisplayErrorHandler(OnDisplayLost);
         }
@@ -202,6 +208,7 @@ struct Window::Signals {
         for (std::size_t i = 0; i < QUITTING.size(); ++i) {
             sigaction(QUITTING[i], &before[i], nullptr);
         }
+        sigaction(SIGPIPE, &pipeBefore, nullptr);
         if (setDisplayErrorHandler) {
             setDisplayErrorHandler(s_displayErrorHandlerBefore);
         }
@@ -211,6 +218,7 @@ struct Window::Signals {
     Signals& operator=(const Signals&) = delete;
 
     std::array<struct sigaction, QUITTING.size()> before{};
+    struct sigaction pipeBefore {};
     SetDisplayErrorHandler setDisplayErrorHandler = nullptr;
 };
 

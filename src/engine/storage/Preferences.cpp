@@ -51,12 +51,20 @@ bool Preferences::HasKey(std::string_view key) const {
 
 int Preferences::GetInt(std::string_view key, int fallback) const {
     const auto found = m_values.find(key);
-    return found != m_values.end() && found->second.IsInt() ? found->second.AsInt() : fallback;
+    if (found != m_values.end() && found->second.IsInt()) {
+        return found->second.AsInt();
+    }
+    NoteUnusable(key);
+    return fallback;
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
     const auto found = m_values.find(key);
-    return found != m_values.end() && found->second.IsText() ? found->second.AsText() : std::string(fallback);
+    if (found != m_values.end() && found->second.IsText()) {
+        return found->second.AsText();
+    }
+    NoteUnusable(key);
+    return std::string(fallback);
 }
 
 void Preferences::SetInt(std::string_view key, int value) {
@@ -79,8 +87,11 @@ void Preferences::DeleteAll() {
 }
 
 void Preferences::KeepBeforeReplacing(std::string_view key) {
-    const auto found = m_values.find(key);
-    if (found != m_values.end()) {
+    NoteUnusable(key);
+}
+
+void Preferences::NoteUnusable(std::string_view key) const {
+    if (const auto found = m_values.find(key); found != m_values.end()) {
         m_unreadable.try_emplace(std::string(key), found->second.Dump());
     }
 }

@@ -20,7 +20,8 @@ public:
     [[nodiscard]] const std::string& Folder() const { return m_folder; }
 
     [[nodiscard]] bool HasKey(std::string_view key) const;
-    /// The fallback stands in for a missing value and for one of the other kind.
+    /// The fallback stands in for a missing value and for one of the other kind, which is then kept as
+    /// KeepBeforeReplacing keeps it.
     [[nodiscard]] int GetInt(std::string_view key, int fallback = 0) const;
     [[nodiscard]] std::string GetString(std::string_view key, std::string_view fallback = {}) const;
 
@@ -44,6 +45,7 @@ private:
     void TakeMembers(const Json& object);
     void Salvage(std::string_view damagedText);
     void SetAside(std::string_view cause);
+    void NoteUnusable(std::string_view key) const;
     void KeepUnreadableValues();
     [[nodiscard]] std::string Path() const { return m_folder + "/preferences.json"; }
     [[nodiscard]] std::string UnusedKeptPath() const;
@@ -53,8 +55,8 @@ private:
     std::optional<Files::FolderLock> m_lock; ///< Empty when the folder is of no use, or its save could not be read.
     std::map<std::string, Json, std::less<>> m_values;
     std::string m_textAtStart;
-    /// The stored texts of the values that could not be read.
-    std::map<std::string, std::string, std::less<>> m_unreadable;
+    /// The stored texts of the values that could not be read. Reading is what finds them out, even a const read.
+    mutable std::map<std::string, std::string, std::less<>> m_unreadable;
     bool m_isTextAtStartKept = false;
     bool m_isFrozen = false;
 };

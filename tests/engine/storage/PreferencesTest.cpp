@@ -366,7 +366,8 @@ TEST_F(PreferencesTest, AValueThatCouldNotBeReadIsKeptOnceBeforeItIsReplaced) {
         Preferences preferences(folder.Path());
         preferences.KeepBeforeReplacing("b");
         preferences.DeleteKey("b");
-        preferences.KeepBeforeReplacing("a");
+        // Read as the wrong kind, it is found out as well.
+        EXPECT_EQ(preferences.GetInt("a", 7), 7);
         preferences.SetInt("c", 2);
         EXPECT_TRUE(preferences.Flush());
         EXPECT_THAT(FolderEntries(), ElementsAre(FILE_NAME));

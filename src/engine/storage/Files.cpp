@@ -123,7 +123,7 @@ std::string HomeFolder() {
 const SystemCalls& SystemCalls::Real() {
     static const SystemCalls REAL{
         .open = [](const char* path, int flags) { return ::open(path, flags | O_CLOEXEC, NEW_FILE_MODE); },
-        .status = [](int file, struct stat& status) { return ::fstat(file, &status); },
+        .status = [](int file, struct stat& found) { return ::fstat(file, &found); },
         .read = ::read,
         .write = ::write,
         .sync = ::fsync,

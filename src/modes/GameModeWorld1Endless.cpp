@@ -173,7 +173,9 @@ void GameModeWorld1Endless::OnEndRace() {
                                            GetCurrencyCoinsAmount());
     // The race's games, coins, best score and letters are on the disk before its page shows, so that a crash, a kill
     // or a lost display costs at most the race being run.
-    Core::CoreSave::Instance()->Save();
+    if (const Handle<Core::CoreSave> store = Core::CoreSave::Instance()) {
+        store->Save();
+    }
     Core::Tween::CoreTween::DelayedCall(GAME_OVER_DELAY, &Game::GameSystem::OnActiveGameModeEndRace);
 }
 

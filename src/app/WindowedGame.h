@@ -10,6 +10,9 @@ class WindowedGame {
 public:
     /// Without a save folder it takes the player's own. Throws, with one line for the player, when it cannot start.
     explicit WindowedGame(const Application::Options& in_options);
+    ~WindowedGame();
+    WindowedGame(const WindowedGame&) = delete;
+    WindowedGame& operator=(const WindowedGame&) = delete;
 
     /// False once the game has been asked to quit.
     [[nodiscard]] bool IsRunning() { return !m_game.GetScene().IsQuitRequested(); }

@@ -23,6 +23,7 @@ constexpr int TARGET_FRAME_RATE = 60;
 
 void GameSystem::Declare(Settings& in_settings) {
     in_settings.Optional("coinsAmountForRewardedVideoAds", m_coinsAmountForRewardedVideoAds);
+    in_settings.Check(m_coinsAmountForRewardedVideoAds >= 0, "coinsAmountForRewardedVideoAds", "must not be negative");
     in_settings.Required("gameModes", m_gameModes);
     in_settings.Optional("startGameModeID", m_startGameModeID);
     in_settings.Required("uiSystem", m_uiSystem);

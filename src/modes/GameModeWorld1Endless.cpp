@@ -2,6 +2,7 @@
 #include "modes/GameModeWorld1Endless.h"
 
 #include "core/events/EventRouter.h"
+#include "core/save/CoreSave.h"
 #include "core/tween/CoreTween.h"
 #include "course/BackgroundFactory.h"
 #include "course/InGameTutorialDontDropEgg.h"
@@ -170,6 +171,11 @@ void GameModeWorld1Endless::OnEndRace() {
     PublisherWrapper::SendEventLevelRunEnd(m_gameCarsDatabase->SelectedSkin().Hash(),
                                            m_parcelSkinsDatabase->SelectedSkin().Hash(), CurrentScore(), BestScore(),
                                            GetCurrencyCoinsAmount());
+    // The race's games, coins, best score and letters are on the disk before its page shows, so that a crash, a kill
+    // or a lost display costs at most the race being run.
+    if (const Handle<Core::CoreSave> store = Core::CoreSave::Instance()) {
+        store->Save();
+    }
     Core::Tween::CoreTween::DelayedCall(GAME_OVER_DELAY, &Game::GameSystem::OnActiveGameModeEndRace);
 }
 

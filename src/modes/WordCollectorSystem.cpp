@@ -24,6 +24,7 @@ constexpr const char* SAVE_KEY_WORD_COLLECTED_TOTAL = "WordCollector_Collected_W
 void WordCollectorSystem::WordData::Declare(Settings& in_settings) {
     in_settings.Optional("word", Word);
     in_settings.Optional("rewardedCoins", RewardedCoins);
+    in_settings.Check(RewardedCoins >= 0, "rewardedCoins", "must not be negative");
 }
 
 void WordCollectorSystem::Declare(Settings& in_settings) {
@@ -83,6 +84,7 @@ void WordCollectorSystem::OnWordCharacterCollected(const WordCharacterInfo& in_w
         return;
     }
     m_collectedCharacters += in_wordCharacterInfo.WordCharacter;
+    WriteProgress();
     const bool isComplete = IsWordCompleted(ActiveWordData()->Word, m_collectedCharacters);
     EventRouter::Global().RouteEvent(EnumGameEvent::WordCharacterCollect);
     EventRouter::Global().RouteEvent(isComplete ? EnumAudioEvent::WordComplete : EnumAudioEvent::WordCharacterPickup);
@@ -111,9 +113,10 @@ void WordCollectorSystem::SelectNewWord() {
     }
 }
 
-void WordCollectorSystem::OnPause(bool in_isPaused) {
-    if (in_isPaused) {
-        StoreProgress();
+// The save store writes last of all, and takes the progress along. Without one, the progress goes by itself.
+void WordCollectorSystem::OnDestroy() {
+    if (m_isInitialized && !Core::CoreSave::Instance()) {
+        Service<Preferences>().Flush();
     }
 }
 
@@ -127,6 +130,7 @@ void WordCollectorSystem::LoadProgress() {
         m_activeWordIndex = 0;
         m_collectedCharacters.clear();
     }
+    WriteProgress();
 }
 
 void WordCollectorSystem::WriteProgress() {
@@ -134,13 +138,6 @@ void WordCollectorSystem::WriteProgress() {
     preferences.SetInt(m_keyPrefix + SAVE_KEY_ACTIVE_WORD_INDEX, m_activeWordIndex);
     preferences.SetString(m_keyPrefix + SAVE_KEY_COLLECTED_CHARACTERS, EncodeUtf8(m_collectedCharacters));
     preferences.SetInt(m_keyPrefix + SAVE_KEY_WORD_COLLECTED_TOTAL, m_collectedWordsTotal);
-}
-
-void WordCollectorSystem::StoreProgress() {
-    if (m_isInitialized) {
-        WriteProgress();
-        Service<Preferences>().Flush();
-    }
 }
 
 } // namespace Tervallo::Game

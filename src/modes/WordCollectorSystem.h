@@ -1,5 +1,7 @@
 // The bonus word: which word of the list is active, which of its letters have been collected, and how many words have
-// been claimed. The progress goes straight to the preferences: at a claim, a pause and the quit.
+// been claimed. The progress goes straight to the preferences, unencrypted, as soon as it changes, and reaches the disk
+// with the save store's next write: at the end of a race, a claim, a pause and the quit. So the letters of a race are
+// never on the disk without its coins, nor the coins without them.
 //
 // Settings: wordToCollectList ([{word, rewardedCoins}]), characterActiveColor, characterInactiveColor.
 #pragma once
@@ -44,15 +46,12 @@ public:
     void SelectNewWord();
 
 private:
-    void OnPause(bool in_isPaused) override;
-    void OnQuit() override { StoreProgress(); }
-    void OnDestroy() override { StoreProgress(); }
+    void OnDestroy() override;
 
     [[nodiscard]] const WordData* ActiveWordData() const;
     [[nodiscard]] std::u32string ActiveLetters() const;
     void LoadProgress();
     void WriteProgress();
-    void StoreProgress();
 
     Color m_characterActiveColor;
     Color m_characterInactiveColor;

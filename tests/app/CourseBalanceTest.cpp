@@ -4,6 +4,7 @@
 #include "game/skins/GameCarsDatabase.h"
 #include "modes/GameModeWorld1Endless.h"
 #include "support/DriverTest.h"
+#include "support/Existing.h"
 #include "vehicle/GameCarController.h"
 
 namespace Tervallo::Testing {
@@ -60,7 +61,9 @@ protected:
     }
 
     [[nodiscard]] bool IsRunning() const { return m_mode->CurrentState() == GameModeWorld1Endless::EnumState::Running; }
-    static Game::Car::GameCarController& Car() { return *Scene::Current().Find<Game::Car::GameCarController>(); }
+    static Game::Car::GameCarController& Car() {
+        return Existing(Scene::Current().Find<Game::Car::GameCarController>());
+    }
 
 private:
     Handle<GameModeWorld1Endless> m_mode;

@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 #include "game/GameSystem.h"
 #include "support/DriverTest.h"
+#include "support/Existing.h"
 #include "vehicle/GameCarController.h"
 #include "vehicle/GameParcelEgg.h"
 
@@ -123,8 +124,8 @@ TEST_F(RaceTest, TheCarAndTheEggMoveEvenlyOnScreenThroughOriginShifts) {
     StartRace();
     Do("pilot on");
     Scene& scene = GetDriver().GetGame().GetScene();
-    const Node& car = scene.Find<Game::Car::GameCarController>()->TrackPositionPoint();
-    const Node& egg = scene.Find<Game::Parcel::GameParcelEgg>()->TrackPositionPoint();
+    const Node& car = Existing(scene.Find<Game::Car::GameCarController>()).TrackPositionPoint();
+    const Node& egg = Existing(scene.Find<Game::Parcel::GameParcelEgg>()).TrackPositionPoint();
 
     for (int shifts = 0, frame = 0; shifts < 5; ++frame) {
         ASSERT_LT(frame, 10000);
@@ -144,8 +145,8 @@ TEST_F(RaceTest, ThePlayerSeesTheEggBurstAndThenTheCarAtRest) {
     StartRace();
     Press("pedal");
     RunFrames(400);
-    const Node& car = Scene::Current().Find<Game::Car::GameCarController>()->TrackPositionPoint();
-    Node& egg = Scene::Current().Find<Game::Parcel::GameParcelEgg>()->GetNode();
+    const Node& car = Existing(Scene::Current().Find<Game::Car::GameCarController>()).TrackPositionPoint();
+    Node& egg = Existing(Scene::Current().Find<Game::Parcel::GameParcelEgg>()).GetNode();
 
     // Over the tail, where a bump at full speed leaves it.
     egg.Translate({-2.7F, 0.5F, 0});

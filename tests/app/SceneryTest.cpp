@@ -4,6 +4,7 @@
 #include "engine/render/Shot.h"
 #include "game/GameSystem.h"
 #include "support/DriverTest.h"
+#include "support/Existing.h"
 
 #include <map>
 
@@ -39,7 +40,8 @@ TEST_F(SceneryTest, NoPieceOfTheBackgroundIsSeenToLeaveOrToArrive) {
     options.sections = {1001};
     StartRace();
     Do("pilot on");
-    const Node& background = Scene::Current().Find<Game::Level::BackgroundFactory>()->GetNode();
+    const Node& background = Existing(Scene::Current().Find<Game::Level::BackgroundFactory>()).GetNode();
+    ASSERT_FALSE(background.Children().empty());
     for (int moves = 0, frame = 0; moves < 6; ++frame) {
         ASSERT_LT(frame, 5000);
         std::map<const Node*, float> places;

@@ -3,6 +3,7 @@
 #include "game/skins/GameCarsDatabase.h"
 #include "game/skins/ParcelSkinsDatabase.h"
 #include "support/DriverTest.h"
+#include "support/Existing.h"
 #include "vehicle/GameCarController.h"
 
 namespace Tervallo::Testing {
@@ -113,8 +114,8 @@ protected:
     static void ExpectNewSkinsOnTheRoad() {
         EXPECT_EQ(&GameSystem::SelectedCarSkin(), &Car(NEW_CAR));
         EXPECT_EQ(&GameSystem::SelectedParcelSkin(), &Egg(NEW_EGG));
-        EXPECT_EQ(Scene::Current().Find<Game::Car::GameCarController>()->CarModel(), Car(NEW_CAR).CarModel);
-        EXPECT_EQ(Scene::Current().Find<Game::Parcel::GameParcel>()->ParcelModel(), Egg(NEW_EGG).ParcelModel);
+        EXPECT_EQ(Existing(Scene::Current().Find<Game::Car::GameCarController>()).CarModel(), Car(NEW_CAR).CarModel);
+        EXPECT_EQ(Existing(Scene::Current().Find<Game::Parcel::GameParcel>()).ParcelModel(), Egg(NEW_EGG).ParcelModel);
     }
 
     void WaitFor(std::string_view control) {

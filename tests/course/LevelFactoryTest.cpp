@@ -9,6 +9,9 @@ namespace {
 
 using namespace Game::Level;
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::Not;
+using ::testing::SizeIs;
 using ::testing::UnorderedElementsAre;
 
 /// A start section that ends at x = -200, and three sections of length 50 with a coin at 10.
@@ -78,9 +81,12 @@ TEST_F(LevelFactoryTest, StreamsOneSectionAFrameUntilTheLookAheadIsFilled) {
 TEST_F(LevelFactoryTest, TakesBackWhatLiesMoreThan200Behind) {
     LevelFactory& factory = Load();
     Stream(factory, 10);
+    ASSERT_THAT(PlacedXs<LevelObjectCoin>(), Not(IsEmpty()));
     EXPECT_EQ(PlacedXs<LevelObjectCoin>().front(), -190);
     Stream(factory, 50);
+    ASSERT_THAT(PlacedXs<LevelObjectCoin>(), Not(IsEmpty()));
     EXPECT_EQ(PlacedXs<LevelObjectCoin>().front(), -140);
+    ASSERT_THAT(factory.ActiveLevelSections(), Not(IsEmpty()));
     const Handle<LevelSection> first = factory.ActiveLevelSections().front();
     EXPECT_EQ(first->GetNode().Position().x, -200) << "it is the end point that counts";
     EXPECT_EQ(first->GetNode().Parent(), nullptr);
@@ -114,7 +120,9 @@ TEST_F(LevelFactoryTest, ARestartClearsTheCourseAndGoesOnWithTheBag) {
     Stream(factory, -250, 1);
     EXPECT_THAT(PlacedXs<LevelSection>(), ElementsAre(-250, -200));
     EXPECT_THAT(PlacedXs<LevelObjectCoin>(), ElementsAre(-190));
+    ASSERT_THAT(factory.ActiveLevelSections(), SizeIs(1));
     EXPECT_EQ(factory.ActiveLevelSections().front()->SectionSpawnedNumber(), 1);
+    ASSERT_THAT(IDs(factory), SizeIs(1));
     ids.push_back(IDs(factory).front());
     EXPECT_THAT(ids, UnorderedElementsAre(1, 2, 3));
 }

@@ -28,7 +28,7 @@ protected:
     Factory& Load(std::string_view in_changes = "{}") {
         Node& root =
             Spawn(fmt::format(R"({{"from": "course/factories", "LevelFactory": null, "children": {}}})", in_changes));
-        Factory& factory = *root.GetDownwards<Factory>().front();
+        Factory& factory = *root.GetDownwards<Factory>().at(0);
         factory.Initialize(Mode());
         factory.OnLoadGameMode();
         factory.OnStartRace();
@@ -51,7 +51,7 @@ protected:
         body.DestroyNow();
     }
 
-    static Label& LabelOf(const Component& in_object) { return *in_object.GetNode().GetDownwards<Label>(true).front(); }
+    static Label& LabelOf(const Component& in_object) { return *in_object.GetNode().GetDownwards<Label>(true).at(0); }
 };
 
 TEST_F(LevelObjectsTest, ACoinIsCreditedOnceAndOnlyToAListedTag) {
@@ -71,6 +71,7 @@ TEST_F(LevelObjectsTest, AfterTheRaceACoinIsAGhostThatStillSpins) {
     factory.OnEndRace();
     Touch({0, 0});
     EXPECT_EQ(Mode().coins, 0);
+    ASSERT_THAT(Placed<LevelObjectCoin>(), SizeIs(1));
     Node& coin = Placed<LevelObjectCoin>().front()->GetNode();
     EXPECT_FALSE(NodeAt(coin, "Pivot/Normal").IsActive());
     EXPECT_TRUE(NodeAt(coin, "Pivot/Ghost").IsActive());
@@ -140,11 +141,67 @@ TEST_F(LevelObjectsTest, TheLetterIsOnTheCourseOnceAndSurvivesBeingPlacedDuringI
     EXPECT_THAT(Placed<LevelObjectWordCharacter>(), IsEmpty());
 }
 
+// The collect clip flies the badge off and shrinks it; the next letter must be drawn where the car will pick it up.
+TEST_F(LevelObjectsTest, ALetterPlacedAgainIsDrawnOverItsTriggerAtRest) {
+    struct Pose {
+        Vec3 position;
+        Vec3 scale;
+    };
+    const auto posesBelow = [](const Node& in_root) {
+        std::vector<Pose> poses;
+        const auto visit = [&poses](const auto& self, const Node& node) -> void {
+            poses.push_back({node.LocalPosition(), node.LocalScale()});
+            for (const auto& child : node.Children()) {
+                self(self, *child);
+            }
+        };
+        for (const auto& child : in_root.Children()) {
+            visit(visit, *child);
+        }
+        return poses;
+    };
+
+    // Placed again once the clip is over, and while it still plays.
+    for (const float secondsAfterCollecting : {1.0F, 0.2F}) {
+        SCOPED_TRACE(secondsAfterCollecting);
+        Mode().lettersToPlace = U"AB";
+        Mode().lettersCollected.clear();
+        auto& factory = Load<LevelObjectWordCharacterFactory>();
+        factory.SpawnOnLevelSection(Section("Letter", "[[0, 0]]"));
+        ASSERT_THAT(Placed<LevelObjectWordCharacter>(), SizeIs(1));
+        Node& letter = Placed<LevelObjectWordCharacter>().front()->GetNode();
+        const Quat containerRotation = NodeAt(letter, "Container").LocalRotation();
+        const std::vector<Pose> atRest = posesBelow(letter);
+
+        Touch({0, 0});
+        ASSERT_EQ(Mode().lettersCollected, U"A");
+        RunSeconds(secondsAfterCollecting);
+        factory.SpawnOnLevelSection(Section("Letter", "[[40, 3]]"));
+        RunFrames(1);
+
+        ASSERT_TRUE(letter.IsActive());
+        EXPECT_EQ(letter.Position(), Vec3(40, 3, 0));
+        EXPECT_EQ(NodeAt(letter, "Container/Badge").Position(), letter.Position());
+        EXPECT_EQ(NodeAt(letter, "Container").LocalRotation(), containerRotation);
+        const std::vector<Pose> placedAgain = posesBelow(letter);
+        ASSERT_EQ(placedAgain.size(), atRest.size());
+        for (std::size_t i = 0; i < atRest.size(); ++i) {
+            EXPECT_EQ(placedAgain[i].position, atRest[i].position) << "node " << i;
+            EXPECT_EQ(placedAgain[i].scale, atRest[i].scale) << "node " << i;
+        }
+        Touch({40, 3});
+        EXPECT_EQ(Mode().lettersCollected, U"AB");
+        factory.OnUnloadGameMode();
+        RunFrames(1);
+    }
+}
+
 TEST_F(LevelObjectsTest, TheLetterDimsAtTheEndIsHiddenByAReloadAndDestroyedByAnUnload) {
     Mode().lettersToPlace = U"A";
     auto& factory = Load<LevelObjectWordCharacterFactory>();
     const LevelSection& section = Section("Letter", "[[0, 0]]");
     factory.SpawnOnLevelSection(section);
+    ASSERT_THAT(Placed<LevelObjectWordCharacter>(), SizeIs(1));
     const auto letter = Placed<LevelObjectWordCharacter>().front();
     factory.OnEndRace();
     Touch({0, 0});
@@ -204,6 +261,7 @@ TEST_F(LevelObjectsTest, ABumperKeepsItsRhythmAndComesBackWithItsPadAtRest) {
         Load<LevelObjectVerticalBumperFactory>(R"({"Bumpers": {"LevelObjectVerticalBumperFactory": {"poolSize": 1}}})");
     const LevelSection& section = Section("Bumper", "[[3, 2]]");
     factory.SpawnOnLevelSection(section);
+    ASSERT_THAT(Placed<LevelObjectVerticalBumper>(), SizeIs(1));
     Node& pad = NodeAt(Placed<LevelObjectVerticalBumper>().front()->GetNode(), "Pad");
     const auto framesUntilPushing = [&](bool in_isPushing) {
         int frames = 0;
@@ -244,6 +302,7 @@ TEST_F(LevelObjectsTest, ALiftRidesBetweenItsLimitsAndStaysOnItsColumnThroughOri
     auto& factory = Load<LevelObjectLiftFactory>(R"({"Lifts": {"LevelObjectLiftFactory": {"poolSize": 1}}})");
     const LevelSection& section = Section("Lift", "[[0, 0]]");
     factory.SpawnOnLevelSection(section);
+    ASSERT_THAT(Placed<LevelObjectLift>(), SizeIs(1));
     Node& top = NodeAt(Placed<LevelObjectLift>().front()->GetNode(), "Top");
     std::vector<float> turns;
     float height = 0;

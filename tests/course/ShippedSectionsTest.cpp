@@ -102,7 +102,9 @@ TEST_F(ShippedSectionsTest, TheStartSectionFillsTheMenusViewAndIsOutOfSightAfter
     const float carX = start.CarSpawnPoint()->Position().x;
     const float endX = start.EndPoint()->Position().x;
     EXPECT_TRUE(HasLevelRoadEndAt(start, endX));
-    EXPECT_LE(Roads(start).front().front().x, carX - VIEW_REACH);
+    const auto roads = Roads(start);
+    ASSERT_FALSE(roads.empty() || roads.front().empty());
+    EXPECT_LE(roads.front().front().x, carX - VIEW_REACH);
     EXPECT_GE(endX, carX + VIEW_REACH);
     EXPECT_LT(LevelFactory::CONST_START_SECTION_SPAWN_POSITION_X + endX, -VIEW_REACH);
 }

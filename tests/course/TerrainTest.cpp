@@ -23,6 +23,7 @@ TEST_F(TerrainTest, GroundFollowsItsCurveAndCarriesWhatFallsOnIt) {
     Node& ground = Spawn(Piece("island", R"({"heights": [[0, 0], [10, 3], [20, 3], [30, -2]]})"));
     const Curve curve({{0, 0}, {10, 3}, {20, 3}, {30, -2}});
     const std::vector<Vec2>& surface = ground.Require<Terrain>().Geometry().Surface();
+    ASSERT_FALSE(surface.empty());
     EXPECT_EQ(surface.back(), Vec2(30, -2));
     for (std::size_t corner = 1; corner < surface.size(); ++corner) {
         const Vec2 middle = (surface[corner - 1] + surface[corner]) / 2.0F;
@@ -41,7 +42,9 @@ TEST_F(TerrainTest, GroundFollowsItsCurveAndCarriesWhatFallsOnIt) {
 TEST_F(TerrainTest, ARibbonRunsThroughItsStraightsAndArcsAndIsSolidFromBelow) {
     const Node& ribbon = Spawn(Piece("ribbon", R"({"thickness": 0.5, "path": [
         [0, 0], {"line": 5}, {"arc": 180, "radius": 4}, {"heading": 180}, {"line": 5}]})"));
-    EXPECT_LT(glm::distance(ribbon.Require<Terrain>().Geometry().Surface().back(), Vec2(0, 8)), 0.001F);
+    const std::vector<Vec2>& surface = ribbon.Require<Terrain>().Geometry().Surface();
+    ASSERT_FALSE(surface.empty());
+    EXPECT_LT(glm::distance(surface.back(), Vec2(0, 8)), 0.001F);
 
     const Node& ball =
         Spawn(R"({"position": [2, 10], "Body": {"type": "Dynamic"}, "CircleCollider": {"radius": 0.5}})");

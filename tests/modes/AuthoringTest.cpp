@@ -2,6 +2,7 @@
 #include "engine/content/Settings.h"
 #include "modes/authoring/Editor_GameMode.h"
 #include "support/DriverTest.h"
+#include "support/Existing.h"
 
 #include <set>
 
@@ -20,7 +21,7 @@ class AuthoringTest : public DriverTest {
 protected:
     AuthoringTest() { options.isAuthoring = true; }
 
-    Editor_GameMode& Mode() { return *GetDriver().GetGame().GetScene().Find<Editor_GameMode>(); }
+    Editor_GameMode& Mode() { return Existing(GetDriver().GetGame().GetScene().Find<Editor_GameMode>()); }
     std::vector<Handle<LevelSection>> Placed() { return GetDriver().GetGame().GetScene().FindAll<LevelSection>(); }
     const auto& Listed() {
         GetDriver();

@@ -8,9 +8,11 @@
 #include "modes/PartialGameMode.h"
 #include "support/DriverTest.h"
 #include "support/EventRecorder.h"
+#include "support/Existing.h"
 
 #include <algorithm>
 #include <climits>
+#include <csignal>
 #include <set>
 
 namespace Tervallo::Testing {
@@ -30,13 +32,13 @@ using enum GameModeWorld1Endless::EnumState;
 class EndlessModesTest : public DriverTest {
 protected:
     Scene& GetScene() { return GetDriver().GetGame().GetScene(); }
-    GameModeWorld1Endless& World1() { return *GetScene().Find<GameModeWorld1Endless>(); }
+    GameModeWorld1Endless& World1() { return Existing(GetScene().Find<GameModeWorld1Endless>()); }
 
     /// The number of the first section of a new race on which a letter may lie.
     int FirstSectionWithALetter() {
         World1().EndRace();
         World1().ReloadGameMode();
-        auto& course = *GetScene().Find<Game::Level::LevelFactory>();
+        auto& course = Existing(GetScene().Find<Game::Level::LevelFactory>());
         for (float x = 0; !World1().CanSpawnWordCharacter() && x < 5000; x += 10) {
             course.OnManagedLateUpdate({x, 0, 0});
         }
@@ -72,6 +74,26 @@ TEST_F(EndlessModesTest, ARaceStartsAndEndsOnceHoweverOftenItIsAsked) {
     EXPECT_EQ(std::ranges::count(analytics, '\n'), 2);
     EXPECT_THAT(analytics, HasSubstr(R"("player_played_games_total":1)"));
     EXPECT_THAT(analytics, HasSubstr(R"("player_score":4,"player_best_score":4)"));
+}
+
+TEST_F(EndlessModesTest, AKillOnceTheRaceHasEndedCostsNothingOfIt) {
+    const auto raceUntilKilled = [&] {
+        StartRace();
+        World1().OnCoinCollected(Game::CoinCollectInfo{.CurrencyValue = 5});
+        World1().OnScoreTriggered(Game::ScoreTriggerInfo{3});
+        char32_t letter = 0;
+        World1().GetWordCharacter(letter);
+        World1().OnWordCharacterCollected({letter});
+        World1().UserClickQuitGameButton();
+        raise(SIGKILL);
+    };
+    EXPECT_EXIT(raceUntilKilled(), testing::KilledBySignal(SIGKILL), "");
+
+    const auto& saved = World1().GetSavedData();
+    EXPECT_EQ(saved.PlayedGamesTotal(), 1);
+    EXPECT_EQ(saved.CurrencyCoins(), 5);
+    EXPECT_EQ(saved.BestScore(), 3);
+    EXPECT_EQ(World1().GetWordCollectorInfo()->CollectedCharacters.size(), 1);
 }
 
 TEST_F(EndlessModesTest, EachReloadBringsTheNextColourSchemeRoundAndRound) {

@@ -73,6 +73,20 @@ TEST_F(GameCameraTest, GoesThroughTheFramingsOfARace) {
     EXPECT_NEAR(RigError({0, -1, 0}), 10, 0.001F);
 }
 
+TEST_F(GameCameraTest, TheFramingMovesAtItsSpeedInTheRaceAndTwiceAsFastAfterIt) {
+    Start();
+    // Ten units a second, so one unit in a frame of 0.1 s: a tenth of the way from the car to (4, 2).
+    Drive(1, 0);
+    EXPECT_LT(RigError(glm::normalize(Vec3(4, 2, 0))), 0.001F);
+    Drive(10, 0);
+    ASSERT_LT(RigError({4, 2, 0}), 0.001F);
+
+    // Two units of the five to (0, -1).
+    rig->OnEndRace();
+    Drive(1, 0);
+    EXPECT_LT(RigError({2.4F, 0.8F, 0}), 0.001F);
+}
+
 TEST_F(GameCameraTest, AQuickRestartKeepsTheLeadAndEasesItOut) {
     Start();
     Drive(120, 2);

@@ -3,13 +3,14 @@
 #include "modes/audio/UIAudio.h"
 #include "support/SceneTest.h"
 
-#include <set>
+#include <map>
 
 namespace Tervallo::Testing {
 namespace {
 
 using Game::GameSystem;
 using Game::Audio::EnumAudioEvent;
+using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::SizeIs;
 
@@ -32,22 +33,39 @@ protected:
     Node* players = nullptr;
 };
 
-TEST_F(SoundPlayersTest, EachEventPlaysOneSoundOfItsOwnUnlessSoundIsOff) {
+TEST_F(SoundPlayersTest, EachEventPlaysItsOwnSoundUnlessSoundIsOff) {
     players->Require<Game::Audio::InGameAudio>().SubscribeAudioEvents();
     players->Require<Game::Audio::UIAudio>().SubscriveAudioEvents();
 
-    std::set<std::string> sounds;
-    const auto& events = MembersOf(EnumAudioEvent{});
-    for (const auto& [event, name] : events) {
+    using enum EnumAudioEvent;
+    const std::map<EnumAudioEvent, std::string> routes{
+        {StartRace, "startRace"},
+        {EndRace, "endRace"},
+        {CoinPickup, "coin"},
+        {ScoreTrigger, "gate"},
+        {WordCharacterPickup, "letter"},
+        {WordComplete, "wordComplete"},
+        {CarJump, "carJump"},
+        {CarLand, "carLand"},
+        {CarHardCollision, "carCrash"},
+        {CarEnterWater, "carSplash"},
+        {ParcelHardCollision, "eggCrack"},
+        {ParcelEnterWater, "eggPlop"},
+        {CrumblePlank, "plankCrack"},
+        {UIButtonClick, "click"},
+        {UIError, "error"},
+        {UIUnlockItem, "unlock"},
+        {UIStoreButton, "storeButton"},
+        {UIVideoReward, "reward"},
+        {UIClaimWordBonusCoins, "reward"},
+    };
+    ASSERT_EQ(routes.size(), MembersOf(EnumAudioEvent{}).size()) << "every event has a row";
+    for (const auto& [event, sound] : routes) {
         GameSystem::SetAudioOff();
-        EXPECT_THAT(Heard(event), IsEmpty()) << name;
+        EXPECT_THAT(Heard(event), IsEmpty()) << sound;
         GameSystem::SetAudioOn();
-        const std::vector<std::string> heard = Heard(event);
-        ASSERT_THAT(heard, SizeIs(1)) << name;
-        sounds.insert(heard.front());
+        EXPECT_THAT(Heard(event), ElementsAre(sound));
     }
-    EXPECT_EQ(Heard(EnumAudioEvent::UIClaimWordBonusCoins), Heard(EnumAudioEvent::UIVideoReward));
-    EXPECT_THAT(sounds, SizeIs(events.size() - 1));
 }
 
 TEST_F(SoundPlayersTest, ARattlingEggIsHeardOnlyNowAndThen) {

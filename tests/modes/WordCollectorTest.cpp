@@ -5,6 +5,8 @@
 #include "support/EventRecorder.h"
 #include "support/SceneTest.h"
 
+#include <fstream>
+
 namespace Tervallo::Testing {
 namespace {
 
@@ -18,9 +20,14 @@ constexpr const char* TOTAL_KEY = "GameMode_World1Endless_WordCollector_Collecte
 
 class WordCollectorTest : public SceneTest {
 protected:
-    void Launch(std::string_view list = R"([{"word": "EGG", "rewardedCoins": 70}, {"word": "ÖL"}])") {
+    /// After the core systems, and before the collector, comes the node `before`.
+    void Launch(std::string_view list = R"([{"word": "EGG", "rewardedCoins": 70}, {"word": "ÖL"}])",
+                std::string_view before = {}) {
         Quit();
         GetRuntime().Load("scenes/core-systems");
+        if (!before.empty()) {
+            Spawn(before);
+        }
         Node& node = Spawn(fmt::format(R"({{"WordCollectorSystem": {{"wordToCollectList": {}}}}})", list));
         words = &node.Require<WordCollectorSystem>();
         words->Initialize(GameMode::Endless::GameModeWorld1Endless());
@@ -63,6 +70,33 @@ TEST_F(WordCollectorTest, LettersComeInOrderUntilTheWordIsClaimedAndTheListRepea
     words->SelectNewWord();
     EXPECT_EQ(Progress(), "|EGG 70");
     EXPECT_EQ(words->CollectedWordsTotal(), 2);
+}
+
+/// What the disk holds when the scene tells it of a pause.
+class DiskAtPause final : public Component {
+public:
+    static inline std::string s_text;
+
+private:
+    void OnPause(bool in_isPaused) override {
+        if (in_isPaused) {
+            s_text = Service<Preferences>().Folder() + "/preferences.json";
+            std::ifstream file(s_text);
+            s_text.assign(std::istreambuf_iterator<char>(file), {});
+        }
+    }
+};
+
+TEST_F(WordCollectorTest, APauseWritesTheLettersAndTheCoinsInOneStep) {
+    types.Add<DiskAtPause>();
+    // Between the save store and the word collector, where a kill would strike between two writes.
+    Launch(R"([{"word": "EGG"}])", R"({"DiskAtPause": {}})");
+    Core::CoreSave::Instance()->SaveInt("coins", 70);
+    CollectNext();
+    GetRuntime().GetScene().SetPaused(true);
+    EXPECT_EQ(DiskAtPause::s_text, saveFolder.Read("preferences.json"));
+    EXPECT_EQ(OnDisk()[LETTERS_KEY].AsText(), "E");
+    EXPECT_TRUE(OnDisk().Find("coins"));
 }
 
 TEST_F(WordCollectorTest, LettersReachTheDiskAtAPauseAndAtTheQuit) {

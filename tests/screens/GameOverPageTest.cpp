@@ -38,7 +38,13 @@ TEST_F(GameOverPageTest, AWordIsPaidOnceWhenItsCoinsHaveArrivedHoweverOftenColle
     }
     EXPECT_EQ(Number("coins"), WORD_REWARD);
     EXPECT_FALSE(CanReach("collect"));
-    EXPECT_THAT(saveFolder.Read("analytics.jsonl"), HasSubstr(WORD));
+    // Reported once, with the balance that the word's coins have just raised.
+    const std::string analytics = saveFolder.Read("analytics.jsonl");
+    const std::string report = fmt::format(R"("event":"event_collect_bonus_word","level":1,)"
+                                           R"("record":{{"collect_bonus_word":"{}","player_coins":{}}})",
+                                           WORD, WORD_REWARD);
+    EXPECT_THAT(analytics, HasSubstr(report));
+    EXPECT_EQ(analytics.find("event_collect_bonus_word"), analytics.rfind("event_collect_bonus_word"));
 }
 
 TEST_F(GameOverPageTest, TheCoinsFlyToTheBalanceOnAScreenOfAnyShape) {
@@ -50,13 +56,15 @@ TEST_F(GameOverPageTest, TheCoinsFlyToTheBalanceOnAScreenOfAnyShape) {
         const Node& balance = page.GetDownwards<Game::UI::UICoinsDisplayPanel>().at(0)->GetNode();
         const auto coins = Find<Game::UI::UIFXCoinsCollector>().GetNode().GetDownwards<ParticleSystem>().at(0);
 
+        const Node* coin = balance.FindChild("Coin");
+        ASSERT_TRUE(coin);
         Tap("collect");
         ASSERT_TRUE(coins->IsAlive());
         Vec3 lastSeen;
         for (; !coins->Particles().empty(); RunFrames(1)) {
             lastSeen = coins->Particles().front().position;
         }
-        EXPECT_LT(glm::distance(lastSeen, balance.FindChild("Coin")->Position()), 0.2F);
+        EXPECT_LT(glm::distance(lastSeen, coin->Position()), 0.2F);
         Quit();
     }
 }

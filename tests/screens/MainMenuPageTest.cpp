@@ -34,11 +34,11 @@ TEST_F(MainMenuPageTest, TheRaceStartsOnlyOnceTheMenuHasLeftAndNothingCanBeTappe
     EXPECT_EQ(State()["race"].AsText(), "Running");
 }
 
-TEST_F(MainMenuPageTest, TheWordBannerTellsHowManyLettersAreMissing) {
+TEST_F(MainMenuPageTest, TheWordBannerTellsHowManyLettersAreMissingAndWhatTheWordPays) {
     const std::vector<std::pair<std::string, std::vector<std::string>>> cases{
-        {"", {"COLLECT ALL LETTERS", "EGG", "0/3"}},
-        {"EG", {"ONE LETTER LEFT FOR 100 BONUS COINS.", "EGG", "2/3"}},
-        {"EGG", {"COMPLETED !", "EGG"}},
+        {"", {"COLLECT ALL LETTERS", "EGG", "0/3", "100"}},
+        {"EG", {"ONE LETTER LEFT FOR 100 BONUS COINS.", "EGG", "2/3", "100"}},
+        {"EGG", {"COMPLETED !", "EGG", "100"}},
     };
     for (const auto& [letters, texts] : cases) {
         SaveLetters(letters);

@@ -3,6 +3,8 @@
 
 #include "modes/PartialGameMode.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -19,9 +21,17 @@ public:
 
     int EnvironmentID() const override { return environment; }
     void OnCoinCollected(const std::optional<Game::CoinCollectInfo>& in_info) override {
+        if (!in_info) {
+            ADD_FAILURE() << "a coin was reported without what it is worth";
+            return;
+        }
         coins += in_info->CurrencyValue;
     }
     void OnScoreTriggered(const std::optional<Game::ScoreTriggerInfo>& in_info) override {
+        if (!in_info) {
+            ADD_FAILURE() << "a gate was reported without its number";
+            return;
+        }
         scores.push_back(in_info->ScoreNumber);
     }
     bool CanSpawnWordCharacter() override { return true; }

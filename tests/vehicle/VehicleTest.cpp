@@ -129,6 +129,30 @@ TEST_F(VehicleTest, AfterTheRaceTheCarIgnoresThePedalAndSplashesOnce) {
     EXPECT_THAT(events.Take(), ElementsAre("CarEnterWater"));
 }
 
+TEST_F(VehicleTest, AHardKnockIsHeardFromAnythingButTheEggAlsoAfterTheRace) {
+    GameCarController& car = SpawnCar();
+    car.OnStartRace();
+    RunSeconds(1);
+    const std::vector<std::pair<std::string, bool>> cases{{"PARCEL", false}, {"TERRAIN", true}, {"COIN", true}};
+    for (const bool isOver : {false, true}) {
+        if (isOver) {
+            car.OnEndRace();
+        }
+        for (const auto& [tag, isHeard] : cases) {
+            events.Take();
+            const Vec3 above = car.TrackPositionPoint().Position() + Vec3(0, 2, 0);
+            Node& stone = Spawn(fmt::format(R"({{"tag": "{}", "position": [{}, {}], "Body": {{"type": "Dynamic"}},
+                                                 "BoxCollider": {{"size": [0.6, 0.6]}}}})",
+                                            tag, above.x, above.y));
+            stone.Require<Body>().SetVelocity({0, -4});
+            RunSeconds(0.4F);
+            EXPECT_EQ(std::ranges::count(events.Take(), "CarHardCollision") > 0, isHeard)
+                << tag << (isOver ? " after the race" : "");
+            stone.DestroyNow();
+        }
+    }
+}
+
 TEST_F(VehicleTest, SmokeInTheAirMovesWithTheOrigin) {
     GameCarController& car = SpawnCar();
     car.OnStartRace();

@@ -56,7 +56,10 @@ CoreSave::Record CoreSave::GetRecord(std::string_view in_key, Record in_default,
         if (in_text.empty()) {
             return nullptr;
         }
-        in_blank->FillFrom(Json::Parse(in_text));
+        // Members of a later version, or damaged ones, would be gone after the record's next write.
+        if (!in_blank->FillFrom(Json::Parse(in_text))) {
+            Service<Preferences>().KeepBeforeReplacing(in_key);
+        }
         return in_blank;
     });
 }
@@ -141,7 +144,7 @@ T CoreSave::GetValue(std::string_view in_key, T in_default, Parser in_parse) {
 
 template <class T, class Parser>
 T CoreSave::LoadFromPlayerPrefs(std::string_view in_key, T in_default, Parser in_parse) {
-    const Preferences& preferences = Service<Preferences>();
+    Preferences& preferences = Service<Preferences>();
     if (!preferences.HasKey(in_key)) {
         return in_default;
     }
@@ -149,6 +152,8 @@ T CoreSave::LoadFromPlayerPrefs(std::string_view in_key, T in_default, Parser in
         return in_parse(DecryptString(preferences.GetString(in_key)));
     } catch (const std::exception&) {
         Log::Warning("Failed to decrypt or parse value for key: {}. Returning default value.", in_key);
+        // Under another key, or after a slip of the disk, the value may still be the player's.
+        preferences.KeepBeforeReplacing(in_key);
         return in_default;
     }
 }

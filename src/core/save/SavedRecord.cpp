@@ -48,15 +48,20 @@ Json SavedRecord::ToJson() {
     return members;
 }
 
-void SavedRecord::FillFrom(const Json& in_object) {
+bool SavedRecord::FillFrom(const Json& in_object) {
     const std::vector<SavedField> fields = Fields();
+    bool isWhole = true;
     for (const Json::Member& saved : in_object.AsObject()) {
         const auto field = std::ranges::find(fields, std::string_view(saved.key), &SavedField::name);
         const auto fill = [&](auto* in_member) { return Fill(*in_member, saved.value); };
-        if (field != fields.end() && !std::visit(fill, field->member)) {
+        if (field == fields.end()) {
+            isWhole = false;
+        } else if (!std::visit(fill, field->member)) {
             Log::Warning("The saved field {} is damaged.", saved.key);
+            isWhole = false;
         }
     }
+    return isWhole;
 }
 
 } // namespace Tervallo::Core

@@ -21,7 +21,8 @@ public:
 
     [[nodiscard]] Json ToJson();
     /// Throws JsonError unless given an object. A member that is missing or unreadable leaves its field as it is.
-    void FillFrom(const Json& in_object);
+    /// False when a member could not be taken whole, or belongs to no field: writing the record would lose it.
+    bool FillFrom(const Json& in_object);
 
 private:
     /// In the order in which they are written.

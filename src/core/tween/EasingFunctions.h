@@ -27,7 +27,8 @@ inline float Sine(float in_p) {
 }
 
 inline float Circ(float in_p) {
-    // A completing step goes past 1, where the circle has ended.
+    // A completing step can go past the circle, where the formula has no value. Holding where the circle ends keeps
+    // not-a-number from the tween's target and callbacks, and is continuous with the curve.
     return 1 - std::sqrt(std::max(1 - in_p * in_p, 0.0F));
 }
 

@@ -5,8 +5,8 @@
 using namespace Tervallo;
 
 void UIButtonScaleOnClick::Declare(Settings& in_settings) {
-    in_settings.Optional("normalScale", m_normalScale);
-    in_settings.Optional("pressedScale", m_pressedScale);
+    in_settings.OptionalUniform("normalScale", m_normalScale);
+    in_settings.OptionalUniform("pressedScale", m_pressedScale);
 }
 
 void UIButtonScaleOnClick::OnPointerDown(const PointerEvent& /*in_event*/) {

@@ -10,6 +10,7 @@ void LevelObjectCoin::Declare(Settings& settings) {
     settings.Required("coinNormal", m_coinNormal);
     settings.Required("coinGhost", m_coinGhost);
     settings.Optional("currencyValue", m_currencyValue);
+    settings.Check(m_currencyValue >= 0, "currencyValue", "must not be negative");
     settings.Required("rotationPivot", m_rotationPivot);
 }
 

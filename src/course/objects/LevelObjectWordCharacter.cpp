@@ -43,6 +43,9 @@ void LevelObjectWordCharacter::OnSpawnAtPoint(const Node& in_point) {
 
     GetNode().SetPosition(in_point.Position());
     GetNode().SetActive(true);
+    // The collect clip flies the badge up and ahead as it shrinks it: its first pose puts every node it moves back
+    // over the trigger, where the car will pick the letter up.
+    m_ownAnimation->Rewind();
     m_animationContainer->SetLocalScale(Vec3(1));
     ShowAsLive(true);
 }

@@ -48,12 +48,9 @@ std::size_t ReadNumbers(const Setting& setting, std::span<float> numbers, std::s
     return elements.size();
 }
 
+/// A list only: one number would silently stand for every part, which is right only for a uniform scale.
 Vec3 ReadVector(const Setting& setting, std::size_t dimensions, const char* expected) {
     std::array<float, 3> numbers{};
-    if (setting.Value().IsNumber()) {
-        Read(setting, numbers[0]);
-        return Vec3(numbers[0]);
-    }
     ReadNumbers(setting, std::span(numbers).first(dimensions), 2, expected);
     return {numbers[0], numbers[1], numbers[2]};
 }
@@ -216,14 +213,41 @@ void Read(const Setting& setting, Vec3& value) {
     value = ReadVector(setting, 3, "expected [x, y] or [x, y, z]");
 }
 
+void ReadUniform(const Setting& setting, Vec2& value) {
+    if (setting.Value().IsNumber()) {
+        float number = 0;
+        Read(setting, number);
+        value = Vec2(number);
+    } else {
+        value = ReadVector(setting, 2, "expected one number, or [x, y]");
+    }
+}
+
+void ReadUniform(const Setting& setting, Vec3& value) {
+    if (setting.Value().IsNumber()) {
+        float number = 0;
+        Read(setting, number);
+        value = Vec3(number);
+    } else {
+        value = ReadVector(setting, 3, "expected one number, or [x, y] or [x, y, z]");
+    }
+}
+
 void Read(const Setting& setting, Quat& value) {
-    const Vec3 degrees = ReadVector(setting, 3, "expected degrees about z, or [x, y, z]");
-    value = setting.Value().IsNumber() ? RotationAbout(AXIS_Z, degrees.z) : RotationFromEuler(degrees);
+    if (setting.Value().IsNumber()) {
+        float degrees = 0;
+        Read(setting, degrees);
+        value = RotationAbout(AXIS_Z, degrees);
+    } else {
+        value = RotationFromEuler(ReadVector(setting, 3, "expected degrees about z, or [x, y, z]"));
+    }
 }
 
 void Read(const Setting& setting, Color& value) {
+    constexpr const char* EXPECTED = R"(expected "#RRGGBB" or "#RRGGBBAA")";
+    setting.Expect(setting.Value().IsText(), EXPECTED);
     const std::optional<Color> color = Color::Parse(setting.Text());
-    setting.Expect(color.has_value(), R"(expected "#RRGGBB" or "#RRGGBBAA")");
+    setting.Expect(color.has_value(), EXPECTED);
     value = *color;
 }
 

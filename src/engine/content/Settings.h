@@ -97,6 +97,15 @@ public:
         Optional(key, member);
     }
 
+    /// May also be one number, for all its parts: a uniform scale, or a range that is one value. Elsewhere one
+    /// number for a vector is a slip, such as a position of (16, 16, 16).
+    template <class Vector>
+    void OptionalUniform(std::string_view key, Vector& member) {
+        if (const Json* value = Take(key)) {
+            ReadUniform(Setting(*value, m_object.GetOwner(), key), member);
+        }
+    }
+
     [[nodiscard]] bool Has(std::string_view key) const;
     /// Stops the load unless the condition holds.
     void Check(bool condition, std::string_view key, std::string_view problem) const;
@@ -117,10 +126,17 @@ void Read(const Setting& setting, bool& value);
 void Read(const Setting& setting, int& value);
 void Read(const Setting& setting, float& value);
 void Read(const Setting& setting, std::string& value);
-/// [x, y], or one number for both.
+/// [x, y].
 void Read(const Setting& setting, Vec2& value);
-/// [x, y, z], [x, y] with z = 0, or one number for all three.
+/// [x, y, z], or [x, y] with z = 0.
 void Read(const Setting& setting, Vec3& value);
+/// As a vector, or one number for all its parts.
+void ReadUniform(const Setting& setting, Vec2& value);
+void ReadUniform(const Setting& setting, Vec3& value);
+template <class Vector>
+void ReadUniform(const Setting& setting, std::optional<Vector>& value) {
+    ReadUniform(setting, value.emplace());
+}
 /// Degrees about z, or [x, y, z] as for RotationFromEuler.
 void Read(const Setting& setting, Quat& value);
 void Read(const Setting& setting, Color& value);

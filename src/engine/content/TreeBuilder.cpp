@@ -48,7 +48,7 @@ std::unique_ptr<Node> TreeBuilder::MakeNode(std::string name, const Json& descri
         } else if (key == "rotation") {
             Read(setting, node->m_localRotation);
         } else if (key == "scale") {
-            Read(setting, node->m_localScale);
+            ReadUniform(setting, node->m_localScale);
         } else if (key == "active") {
             Read(setting, node->m_isActiveSelf);
         } else if (key == "tag") {

@@ -53,7 +53,9 @@ void ContactQueue::Begin(b2Contact& contact) {
 
     Touch touch{.a = {&a, &a}, .b = {&b, &b}, .isTrigger = a.IsTrigger() || b.IsTrigger(), .contactCount = 1};
     if (!touch.isTrigger) {
-        // Only now is the speed of the blow known: the step is about to take it away.
+        // Only now is the speed of the blow known: the step is about to take it away. It is taken along the normal:
+        // at racing speed the whole relative velocity passes the landing and knock thresholds at every touch, so a
+        // wheel skimming a hill or the body grazing a ramp would sound like a crash several times a second.
         b2WorldManifold manifold;
         contact.GetWorldManifold(&manifold);
         const b2Vec2 point = manifold.points[0];

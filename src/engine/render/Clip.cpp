@@ -40,6 +40,10 @@ void Clip::Track::Declare(Settings& settings) {
     settings.Required("property", property);
     settings.Required("keys", keys);
     settings.Check(!keys.empty(), "keys", "needs at least one");
+    // One number is every part at once: right for a scale or an alpha, but (16, 16, 16) is hardly a place.
+    const bool isPlace = property == "position" || property == "anchoredPosition";
+    settings.Check(!isPlace || std::ranges::none_of(keys, [](const ClipKey& key) { return key.numbersGiven == 1; }),
+                   "keys", "a place is [x, y] or [x, y, z]");
     settings.Check(std::ranges::adjacent_find(keys, std::greater_equal(), &ClipKey::time) == keys.end(), "keys",
                    "their times must rise");
     for (int part = 0; part < std::ssize(curves); ++part) {

@@ -6,8 +6,8 @@
 //     ]}
 //
 // A property is position, rotation (degrees about z, or about x, y, z) or scale of the node, or one that an Animatable
-// component on it has. A value is one number for all its parts, or a list of up to four. Values pass smoothly through
-// the keys and never overshoot them; two keys make a straight line.
+// component on it has. A value is one number for all its parts (not for a place), or a list of up to four. Values pass
+// smoothly through the keys and never overshoot them; two keys make a straight line.
 #pragma once
 
 #include "engine/content/Asset.h"

@@ -55,7 +55,8 @@ std::vector<Vector> ReadLine(Settings& settings, std::string_view key, bool isCl
 
 ShapeMaker ReadBox(Settings& settings) {
     Vec3 size;
-    settings.Required("box", size);
+    // One number makes a cube.
+    settings.OptionalUniform("box", size);
     settings.Check(std::min({size.x, size.y, size.z}) > 0, "box", "needs three positive sizes");
     const float rounding = ReadOptionalLength(settings, "round");
     const int steps = ReadSegments(settings, rounding < 0.12F ? 1 : 3, 1);
@@ -133,7 +134,7 @@ static void Read(const Setting& setting, MeshPart::Copy& copy) {
 void MeshPart::Placement::Declare(Settings& settings) {
     settings.Optional("position", position);
     settings.Optional("rotation", rotation);
-    settings.Optional("scale", scale);
+    settings.OptionalUniform("scale", scale);
     settings.Optional("color", color);
     settings.Check(!scale || scale->x * scale->y * scale->z != 0, "scale", "must not be 0");
 }
@@ -144,7 +145,7 @@ void MeshPart::Declare(Settings& settings) {
     m_roughness = ReadOptionalLength(settings, "rough");
     settings.Optional("faceted", m_isFaceted);
     settings.Optional("topColor", m_topColor);
-    settings.Optional("tone", m_tone);
+    settings.OptionalUniform("tone", m_tone);
     settings.Optional("copies", m_copies);
     settings.Check(!m_tone || glm::clamp(*m_tone, 0.0F, 1.0F) == *m_tone, "tone", "must lie between 0 and 1");
     if (m_copies.empty()) {

@@ -52,10 +52,10 @@ void ParticleSystem::Declare(Settings& settings) {
     settings.Optional("duration", m_duration);
     settings.Optional("rate", m_rate);
     settings.Optional("burst", m_burst);
-    settings.Optional("lifetime", m_lifetime);
-    settings.Optional("speed", m_speed);
-    settings.Optional("size", m_size);
-    settings.Optional("spin", m_spin);
+    settings.OptionalUniform("lifetime", m_lifetime);
+    settings.OptionalUniform("speed", m_speed);
+    settings.OptionalUniform("size", m_size);
+    settings.OptionalUniform("spin", m_spin);
     settings.Optional("direction", m_direction);
     settings.Optional("spread", m_spread);
     settings.Optional("area", m_area);

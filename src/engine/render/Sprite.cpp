@@ -3,9 +3,11 @@
 #include "engine/base/Owned.h"
 #include "engine/base/Text.h"
 #include "engine/content/ContentLibrary.h"
+#include "engine/render/SvgCheck.h"
 #include "engine/render/Texture.h"
 
 #include <SDL_image.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +19,8 @@ namespace {
 constexpr float LEVELS_PER_OCTAVE = 2;
 constexpr float SHORTEST_SIDE = 4;
 constexpr float LONGEST_SIDE = 2048;
+/// Far beyond any picture of the game: a side such as 100000 is a slip of the hand.
+constexpr float LARGEST_SIDE_GIVEN = 8192;
 constexpr std::size_t CHANNELS = 4;
 
 /// The text between the quotes of an attribute of the <svg> element; empty when it has none of that name.
@@ -44,7 +48,17 @@ Vec2 ReadSize(std::string_view svg) {
     if (!(size.x > 0 && size.y > 0)) {
         throw std::runtime_error("a picture needs an <svg> element with a width and a height, or a viewBox");
     }
+    if (std::max(size.x, size.y) > LARGEST_SIDE_GIVEN) {
+        throw std::runtime_error(
+            fmt::format("a side of {} is larger than {}", std::max(size.x, size.y), LARGEST_SIDE_GIVEN));
+    }
     return size;
+}
+
+/// Before the library draws it, which it would do in silence whatever the text.
+Vec2 CheckedSize(std::string_view svg) {
+    CheckSvg(svg);
+    return ReadSize(svg);
 }
 
 void Premultiply(std::vector<std::uint8_t>& rgba) {
@@ -59,10 +73,16 @@ void Premultiply(std::vector<std::uint8_t>& rgba) {
 } // namespace
 
 std::unique_ptr<Sprite> Sprite::Load(const ContentLibrary& library, const std::string& name) {
-    return std::make_unique<Sprite>(library.ReadFile(name + ".svg"));
+    const std::string file = name + ".svg";
+    std::string svg = library.ReadFile(file);
+    try {
+        return std::make_unique<Sprite>(std::move(svg));
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(fmt::format("{}, {}", file, error.what()));
+    }
 }
 
-Sprite::Sprite(std::string svg) : m_svg(std::move(svg)), m_size(ReadSize(m_svg)) {}
+Sprite::Sprite(std::string svg) : m_svg(std::move(svg)), m_size(CheckedSize(m_svg)) {}
 
 Sprite::~Sprite() = default;
 

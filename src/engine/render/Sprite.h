@@ -18,7 +18,8 @@ class Sprite final : public Asset {
 public:
     [[nodiscard]] static std::unique_ptr<Sprite> Load(const ContentLibrary& library, const std::string& name);
 
-    /// Throws std::runtime_error unless the text is SVG that gives its width and height.
+    /// Throws std::runtime_error unless the text is whole SVG that gives its width and height, neither over 8192,
+    /// and whose paths parse.
     explicit Sprite(std::string svg);
     ~Sprite() override;
 

@@ -70,18 +70,19 @@ std::string EncodeBase64(std::string_view bytes) {
 }
 
 std::string DecodeBase64(std::string_view text) {
-    const Owned<EVP_ENCODE_CTX, EVP_ENCODE_CTX_free> context(EVP_ENCODE_CTX_new());
-    Expect(context != nullptr, "Base64 is not available");
-    EVP_DecodeInit(context.get());
-    std::string bytes(EVP_DECODE_LENGTH(text.size()), '\0');
-    int body = 0;
-    int tail = 0;
-    // OpenSSL takes a hyphen for the end of the data, and would ignore whatever follows it.
-    Expect(text.find('-') == std::string_view::npos &&
-               EVP_DecodeUpdate(context.get(), Out(bytes), &body, In(text), Length(text)) >= 0 &&
-               EVP_DecodeFinal(context.get(), Out(bytes) + body, &tail) == 1,
+    constexpr std::string_view ALPHABET = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    constexpr std::size_t GROUP = 4;
+    constexpr std::size_t BYTES_PER_GROUP = 3;
+    // Only the form that EncodeBase64 has always written: whole groups of four, "=" only at the very end. OpenSSL's
+    // block decoder would let white space and a short last group through.
+    const std::size_t filling = text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0;
+    Expect(text.size() % GROUP == 0 &&
+               text.substr(0, text.size() - filling).find_first_not_of(ALPHABET) == std::string_view::npos,
            "malformed Base64");
-    bytes.resize(static_cast<std::size_t>(body) + static_cast<std::size_t>(tail));
+    std::string bytes(text.size() / GROUP * BYTES_PER_GROUP, '\0');
+    Expect(EVP_DecodeBlock(Out(bytes), In(text), Length(text)) == static_cast<int>(bytes.size()), "malformed Base64");
+    // The block decoder counts the filling as bytes of zeros.
+    bytes.resize(bytes.size() - filling);
     return bytes;
 }
 

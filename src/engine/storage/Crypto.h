@@ -17,7 +17,8 @@ inline constexpr std::size_t AES_KEY_BYTES = 32;
 [[nodiscard]] std::string EncryptAes(std::string_view plain, std::string_view key, std::string_view iv);
 [[nodiscard]] std::string DecryptAes(std::string_view cipher, std::string_view key, std::string_view iv);
 
-/// The standard alphabet, filled up with "=", without line breaks. Decoding skips white space.
+/// The standard alphabet, filled up with "=", without line breaks. Decoding takes nothing else: no white space, and no
+/// group left short.
 [[nodiscard]] std::string EncodeBase64(std::string_view bytes);
 [[nodiscard]] std::string DecodeBase64(std::string_view text);
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -25,11 +26,21 @@ Result Checked(Result result, std::string_view step, std::string_view path) {
     return result;
 }
 
+/// A signal that arrives during a call interrupts it, and says nothing about the file.
+template <class Call>
+auto Retried(Call call) {
+    decltype(call()) result{};
+    do {
+        result = call();
+    } while (result < 0 && errno == EINTR);
+    return result;
+}
+
 class OpenFile {
 public:
     OpenFile(std::string path, int flags, const SystemCalls& calls = SystemCalls::Real())
         : m_path(std::move(path)), m_calls(calls),
-          m_descriptor(Checked(calls.open(m_path.c_str(), flags), "open", m_path)) {}
+          m_descriptor(Checked(Retried([&] { return calls.open(m_path.c_str(), flags); }), "open", m_path)) {}
     ~OpenFile() {
         if (m_descriptor >= 0) {
             m_calls.close(m_descriptor);
@@ -38,19 +49,36 @@ public:
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
 
-    std::string ReadAll() {
+    /// Refuses what is not a regular file, or is larger than `largest`, before reading a byte of it.
+    std::string ReadAll(std::size_t largest) {
+        struct stat status {};
+        Checked(m_calls.status(m_descriptor, status), "examine", m_path);
+        if (!S_ISREG(status.st_mode)) {
+            throw std::system_error(EINVAL, std::generic_category(), fmt::format("{} is not a regular file", m_path));
+        }
+        const auto tooLarge = [&](auto size) {
+            return std::system_error(EFBIG, std::generic_category(),
+                                     fmt::format("{} is {} bytes, more than {}", m_path, size, largest));
+        };
+        if (static_cast<std::size_t>(status.st_size) > largest) {
+            throw tooLarge(status.st_size);
+        }
         std::string bytes;
         std::array<char, 4096> chunk{};
-        while (const auto count =
-                   Checked(TEMP_FAILURE_RETRY(::read(m_descriptor, chunk.data(), chunk.size())), "read", m_path)) {
+        while (const auto count = Checked(
+                   Retried([&] { return m_calls.read(m_descriptor, chunk.data(), chunk.size()); }), "read", m_path)) {
             bytes.append(chunk.data(), static_cast<std::size_t>(count));
+            // It may be growing while it is read.
+            if (bytes.size() > largest) {
+                throw tooLarge(bytes.size());
+            }
         }
         return bytes;
     }
 
     void Write(std::string_view bytes) {
         while (!bytes.empty()) {
-            const long count = TEMP_FAILURE_RETRY(m_calls.write(m_descriptor, bytes.data(), bytes.size()));
+            const long count = Retried([&] { return m_calls.write(m_descriptor, bytes.data(), bytes.size()); });
             bytes.remove_prefix(static_cast<std::size_t>(Checked(count, "write", m_path)));
         }
     }
@@ -65,13 +93,13 @@ private:
     int m_descriptor;
 };
 
-int OpenFolder(const std::string& folder) {
+int OpenFolder(const std::string& folder, const SystemCalls& calls) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
         throw std::system_error(error, "cannot make " + folder);
     }
-    return Checked(SystemCalls::Real().open(folder.c_str(), O_RDONLY | O_DIRECTORY), "open", folder);
+    return Checked(Retried([&] { return calls.open(folder.c_str(), O_RDONLY | O_DIRECTORY); }), "open", folder);
 }
 
 /// The variable's value, if that is an absolute path.
@@ -95,17 +123,22 @@ std::string HomeFolder() {
 const SystemCalls& SystemCalls::Real() {
     static const SystemCalls REAL{
         .open = [](const char* path, int flags) { return ::open(path, flags | O_CLOEXEC, NEW_FILE_MODE); },
+        .status = [](int file, struct stat& found) { return ::fstat(file, &found); },
+        .read = ::read,
         .write = ::write,
         .sync = ::fsync,
         .close = ::close,
         .rename = std::rename,
+        .link = ::link,
+        .lock = ::flock,
     };
     return REAL;
 }
 
-std::optional<std::string> Read(const std::string& path) {
+std::optional<std::string> Read(const std::string& path, std::size_t largest, const SystemCalls& calls) {
     try {
-        return OpenFile(path, O_RDONLY).ReadAll();
+        // Without waiting for a writer, should it be a pipe.
+        return OpenFile(path, O_RDONLY | O_NONBLOCK, calls).ReadAll(largest);
     } catch (const std::system_error& error) {
         if (error.code() == std::errc::no_such_file_or_directory) {
             return std::nullopt;
@@ -127,7 +160,23 @@ void Replace(const std::string& path, std::string_view bytes, const SystemCalls&
         throw;
     }
     // The new name is part of the folder, and outlasts a power cut only once the folder is on the disk too.
-    OpenFile(std::filesystem::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY, calls).Sync();
+    const std::string folder = std::filesystem::absolute(path).parent_path();
+    try {
+        OpenFile(folder, O_RDONLY | O_DIRECTORY, calls).Sync();
+    } catch (const std::system_error& error) {
+        throw FolderNotSynced(error.code(), "cannot sync the folder " + folder);
+    }
+}
+
+void KeepAs(const std::string& path, const std::string& keptPath, std::string_view bytes, const SystemCalls& calls) {
+    if (calls.link(path.c_str(), keptPath.c_str()) == 0) {
+        return;
+    }
+    try {
+        Replace(keptPath, bytes, calls);
+    } catch (const FolderNotSynced&) {
+        // The copy is there. The next replacement in the folder syncs it.
+    }
 }
 
 std::size_t Append(const std::string& path, std::string_view bytes) {
@@ -143,9 +192,11 @@ std::string UserDataFolder(std::string_view applicationName) {
 }
 
 // A file system without locks fails in another way; the game then runs unguarded rather than not at all.
-FolderLock::FolderLock(const std::string& folder)
-    : m_descriptor(OpenFolder(folder)),
-      m_isHeldByAnother(::flock(m_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {}
+FolderLock::FolderLock(const std::string& folder, const SystemCalls& calls) : m_descriptor(OpenFolder(folder, calls)) {
+    if (Retried([&] { return calls.lock(m_descriptor, LOCK_EX | LOCK_NB); }) != 0) {
+        m_failure = std::error_code(errno, std::generic_category());
+    }
+}
 
 FolderLock::~FolderLock() {
     ::close(m_descriptor);

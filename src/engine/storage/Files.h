@@ -2,29 +2,54 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
+
+struct stat;
 
 namespace Tervallo::inline Engine::Files {
 
-/// The operating system's calls that a write goes through, with their usual results. Tests make them fail.
+/// The operating system's calls that reads, writes and locks go through, with their usual results. Tests make them
+/// fail.
 struct SystemCalls {
     [[nodiscard]] static const SystemCalls& Real();
 
     std::function<int(const char* path, int flags)> open;
+    std::function<int(int file, struct stat& status)> status;
+    std::function<long(int file, void* bytes, std::size_t count)> read;
     std::function<long(int file, const void* bytes, std::size_t count)> write;
     std::function<int(int file)> sync;
     std::function<int(int file)> close;
     std::function<int(const char* from, const char* to)> rename;
+    std::function<int(const char* existing, const char* alias)> link;
+    std::function<int(int folder, int operation)> lock;
 };
 
-/// Nothing when there is no such file.
-[[nodiscard]] std::optional<std::string> Read(const std::string& path);
+/// Replace has put the new file in place, but the folder that names it could not be synced: after a power cut the old
+/// file may be back.
+class FolderNotSynced : public std::system_error {
+public:
+    using std::system_error::system_error;
+};
+
+/// Nothing when there is no such file. Anything but a regular file of at most `largest` bytes is refused unread, with
+/// a std::system_error, so that a pipe, a device or a folder never blocks or floods the caller. Interrupted calls are
+/// retried.
+[[nodiscard]] std::optional<std::string> Read(const std::string& path,
+                                              std::size_t largest = std::numeric_limits<std::size_t>::max(),
+                                              const SystemCalls& calls = SystemCalls::Real());
 
 /// Whatever fails, and whenever the process or the machine stops, the file holds all of the old bytes or all of the
-/// new.
+/// new. A failure after the new bytes are in place is a FolderNotSynced.
 void Replace(const std::string& path, std::string_view bytes, const SystemCalls& calls = SystemCalls::Real());
+
+/// Gives the file a second name, or where the file system cannot, writes a copy of `bytes` under it. The original
+/// stays as it is either way.
+void KeepAs(const std::string& path, const std::string& keptPath, std::string_view bytes,
+            const SystemCalls& calls = SystemCalls::Real());
 
 /// Makes the file if there is none, and returns its new size. It does not wait for the disk.
 std::size_t Append(const std::string& path, std::string_view bytes);
@@ -35,17 +60,22 @@ std::size_t Append(const std::string& path, std::string_view bytes);
 /// Keeps others who ask for the same lock out of a folder. It ends with the object, or however the process ends.
 class FolderLock {
 public:
-    /// Makes the folder if there is none.
-    explicit FolderLock(const std::string& folder);
+    /// Makes the folder if there is none. Throws std::system_error when it cannot be made or opened.
+    explicit FolderLock(const std::string& folder, const SystemCalls& calls = SystemCalls::Real());
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
-    [[nodiscard]] bool IsHeldByAnother() const { return m_isHeldByAnother; }
+    [[nodiscard]] bool IsHeldByAnother() const { return m_failure == std::errc::operation_would_block; }
+    /// Why the lock could not be taken, when another holding it is not the reason (a file system without locks).
+    /// Such a folder is used unguarded rather than not at all.
+    [[nodiscard]] std::optional<std::error_code> LockFailure() const {
+        return m_failure && !IsHeldByAnother() ? std::optional(m_failure) : std::nullopt;
+    }
 
 private:
     int m_descriptor;
-    bool m_isHeldByAnother;
+    std::error_code m_failure;
 };
 
 } // namespace Tervallo::inline Engine::Files

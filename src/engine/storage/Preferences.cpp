@@ -2,6 +2,8 @@
 
 #include "engine/base/Log.h"
 
+#include <fmt/format.h>
+
 #include <filesystem>
 #include <unistd.h>
 
@@ -9,6 +11,8 @@ namespace Tervallo::inline Engine {
 namespace {
 
 constexpr int INDENT = 2;
+/// Far more than any save. A larger file is something else, and reading it could take all of the memory.
+constexpr std::size_t LARGEST_FILE = std::size_t{16} << 20U;
 
 void ReportNotSaving(std::string_view cause) {
     Log::Error("Progress is not being saved: {}", cause);
@@ -19,17 +23,25 @@ void ReportNotSaving(std::string_view cause) {
 Preferences::Preferences(std::string folder, Files::SystemCalls calls)
     : m_folder(std::move(folder)), m_calls(std::move(calls)) {
     try {
-        if (m_lock.emplace(m_folder).IsHeldByAnother()) {
-            throw std::runtime_error(fmt::format("Another game is already running on the save folder {}", m_folder));
-        }
+        Lock();
         Load();
     } catch (const std::system_error& error) {
-        // Whatever the folder holds has not been read, so it must not be written over later either.
+        // Whatever the folder holds has not been read, or could not be kept, so it must not be written over later.
         m_lock.reset();
         ReportNotSaving(error.what());
     }
     if (m_lock && ::access(m_folder.c_str(), W_OK) != 0) {
         ReportNotSaving("cannot write to " + m_folder);
+    }
+}
+
+void Preferences::Lock() {
+    if (m_lock.emplace(m_folder, m_calls).IsHeldByAnother()) {
+        throw std::runtime_error(fmt::format("Another game is already running on the save folder {}", m_folder));
+    }
+    if (const auto failure = m_lock->LockFailure()) {
+        Log::Warning("The save folder {} cannot be locked ({}): a second game started on it would not be stopped",
+                     m_folder, failure->message());
     }
 }
 
@@ -39,12 +51,20 @@ bool Preferences::HasKey(std::string_view key) const {
 
 int Preferences::GetInt(std::string_view key, int fallback) const {
     const auto found = m_values.find(key);
-    return found != m_values.end() && found->second.IsInt() ? found->second.AsInt() : fallback;
+    if (found != m_values.end() && found->second.IsInt()) {
+        return found->second.AsInt();
+    }
+    NoteUnusable(key);
+    return fallback;
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
     const auto found = m_values.find(key);
-    return found != m_values.end() && found->second.IsText() ? found->second.AsText() : std::string(fallback);
+    if (found != m_values.end() && found->second.IsText()) {
+        return found->second.AsText();
+    }
+    NoteUnusable(key);
+    return std::string(fallback);
 }
 
 void Preferences::SetInt(std::string_view key, int value) {
@@ -55,12 +75,25 @@ void Preferences::SetString(std::string_view key, std::string value) {
     m_values[std::string(key)] = std::move(value);
 }
 
+// What the player deletes is not kept.
 void Preferences::DeleteKey(std::string_view key) {
     m_values.erase(std::string(key));
+    m_unreadable.erase(std::string(key));
 }
 
 void Preferences::DeleteAll() {
     m_values.clear();
+    m_unreadable.clear();
+}
+
+void Preferences::KeepBeforeReplacing(std::string_view key) {
+    NoteUnusable(key);
+}
+
+void Preferences::NoteUnusable(std::string_view key) const {
+    if (const auto found = m_values.find(key); found != m_values.end()) {
+        m_unreadable.try_emplace(std::string(key), found->second.Dump());
+    }
 }
 
 bool Preferences::Flush() {
@@ -72,7 +105,11 @@ bool Preferences::Flush() {
         members.push_back({key, value});
     }
     try {
+        KeepUnreadableValues();
         Files::Replace(Path(), Json(std::move(members)).Dump(INDENT) + '\n', m_calls);
+        return true;
+    } catch (const Files::FolderNotSynced& error) {
+        Log::Warning("The last save may not survive a power cut: {}", error.what());
         return true;
     } catch (const std::system_error& error) {
         ReportNotSaving(error.what());
@@ -81,15 +118,18 @@ bool Preferences::Flush() {
 }
 
 void Preferences::Load() {
-    std::optional<std::string> text;
+    // A failure to read is the system's, not the file's: it goes to the caller, and the file stays as it is.
+    const std::optional<std::string> text = Files::Read(Path(), LARGEST_FILE, m_calls);
+    if (!text) {
+        return;
+    }
+    m_textAtStart = *text;
     try {
-        text = Files::Read(Path());
-        if (text) {
-            TakeMembers(Json::Parse(*text));
-        }
-    } catch (const std::runtime_error& error) {
+        TakeMembers(Json::Parse(*text));
+    } catch (const JsonError& error) {
+        m_values.clear();
+        Salvage(*text);
         SetAside(error.what());
-        Salvage(text.value_or(""));
         Flush();
     }
 }
@@ -113,16 +153,49 @@ void Preferences::Salvage(std::string_view damagedText) {
     }
 }
 
-void Preferences::SetAside(std::string_view cause) const {
+std::string Preferences::UnusedKeptPath() const {
     std::string keptPath;
     int number = 0;
     do {
         keptPath = fmt::format("{}.unreadable-{}", Path(), ++number);
-    } while (std::filesystem::exists(keptPath));
-    std::filesystem::rename(Path(), keptPath);
+    } while (std::filesystem::exists(std::filesystem::symlink_status(keptPath)));
+    return keptPath;
+}
+
+// The damaged file keeps its own name until the salvaged state replaces it in one step, so the folder always holds a
+// save: should that write fail, the next start salvages the same file again.
+void Preferences::SetAside(std::string_view cause) {
+    const std::string keptPath = UnusedKeptPath();
+    Files::KeepAs(Path(), keptPath, m_textAtStart, m_calls);
+    m_isTextAtStartKept = true;
     // After a semicolon the parser quotes what it read, which may be any bytes and any number of them.
     Log::Warning("The saved progress is damaged ({}). The file is kept as {}", cause.substr(0, cause.find(';')),
                  keptPath);
+}
+
+void Preferences::KeepUnreadableValues() {
+    if (m_isTextAtStartKept) {
+        return;
+    }
+    std::vector<std::string_view> replaced;
+    for (const auto& [key, stored] : m_unreadable) {
+        const auto found = m_values.find(key);
+        if (found == m_values.end() || found->second.Dump() != stored) {
+            replaced.push_back(key);
+        }
+    }
+    if (replaced.empty()) {
+        return;
+    }
+    const std::string keptPath = UnusedKeptPath();
+    try {
+        Files::Replace(keptPath, m_textAtStart, m_calls);
+    } catch (const Files::FolderNotSynced&) {
+        // The save that follows syncs the same folder.
+    }
+    m_isTextAtStartKept = true;
+    Log::Warning("The saved {} could not be read, and is replaced now. The file as it was is kept as {}",
+                 fmt::join(replaced, ", "), keptPath);
 }
 
 } // namespace Tervallo::inline Engine

@@ -1,5 +1,6 @@
 // Texts and integers by key, kept in preferences.json in the save folder. Changes reach the disk at Flush.
-// Members of the file that the game does not know, or cannot use, are written back as they were found.
+// Members of the file that the game does not know, or cannot use, are written back as they were found; and before
+// a flush replaces a value that could not be read, the file as it was found is kept under another name.
 #pragma once
 
 #include "engine/base/Json.h"
@@ -11,14 +12,16 @@ namespace Tervallo::inline Engine {
 
 class Preferences {
 public:
-    /// Throws std::runtime_error when another game is using the folder. Any other trouble is logged: a damaged file
-    /// is set aside and gives what it still can, and a folder that cannot be used leaves the values in memory only.
+    /// Throws std::runtime_error when another game is using the folder. Any other trouble is logged: a file whose text
+    /// does not parse is kept under another name and gives what it still can; a file that cannot be read, or is no
+    /// save at all, is left as it is and the values live in memory only, as they do in a folder that cannot be used.
     explicit Preferences(std::string folder, Files::SystemCalls calls = Files::SystemCalls::Real());
 
     [[nodiscard]] const std::string& Folder() const { return m_folder; }
 
     [[nodiscard]] bool HasKey(std::string_view key) const;
-    /// The fallback stands in for a missing value and for one of the other kind.
+    /// The fallback stands in for a missing value and for one of the other kind, which is then kept as
+    /// KeepBeforeReplacing keeps it.
     [[nodiscard]] int GetInt(std::string_view key, int fallback = 0) const;
     [[nodiscard]] std::string GetString(std::string_view key, std::string_view fallback = {}) const;
 
@@ -26,6 +29,9 @@ public:
     void SetString(std::string_view key, std::string value);
     void DeleteKey(std::string_view key);
     void DeleteAll();
+    /// The stored value could not be read by its owner, who will write a value of its own over it. The next flush
+    /// that changes it first keeps the file as it was found, once a run.
+    void KeepBeforeReplacing(std::string_view key);
 
     /// Replaces the file in one step. A failure is logged, leaves the file whole, and returns false; the values stay
     /// in memory, so the next flush tries them again.
@@ -34,16 +40,24 @@ public:
     void SetFrozen(bool isFrozen) { m_isFrozen = isFrozen; }
 
 private:
+    void Lock();
     void Load();
     void TakeMembers(const Json& object);
     void Salvage(std::string_view damagedText);
-    void SetAside(std::string_view cause) const;
+    void SetAside(std::string_view cause);
+    void NoteUnusable(std::string_view key) const;
+    void KeepUnreadableValues();
     [[nodiscard]] std::string Path() const { return m_folder + "/preferences.json"; }
+    [[nodiscard]] std::string UnusedKeptPath() const;
 
     std::string m_folder;
     Files::SystemCalls m_calls;
-    std::optional<Files::FolderLock> m_lock; ///< Empty when the folder is of no use.
+    std::optional<Files::FolderLock> m_lock; ///< Empty when the folder is of no use, or its save could not be read.
     std::map<std::string, Json, std::less<>> m_values;
+    std::string m_textAtStart;
+    /// The stored texts of the values that could not be read. Reading is what finds them out, even a const read.
+    mutable std::map<std::string, std::string, std::less<>> m_unreadable;
+    bool m_isTextAtStartKept = false;
     bool m_isFrozen = false;
 };
 

@@ -93,6 +93,20 @@ TEST_F(EventRouterTest, NestedDeliveryEndsFirstAndAnErrorStopsNobodyElse) {
     EXPECT_THAT(log.TakeErrors(), ElementsAre("cracked"));
 }
 
+TEST_F(EventRouterTest, ARemovalDuringANestedDeliveryCountsOnceThatDeliveryEnds) {
+    a.Listen(Race::Start);
+    b.Listen(Sound::Click);
+    c.Listen(Sound::Click, Race::Start);
+    a.reaction = [&] {
+        router.RouteEvent(Sound::Click);
+        router.RouteEvent(Sound::Click);
+    };
+    b.reaction = [&] { c.subscriptions.DisposeAll(); };
+    // The first click still reaches c, the second no longer does; the outer delivery keeps its own list.
+    EXPECT_EQ(Route(Race::Start), "abcbc");
+    EXPECT_EQ(Route(Race::Start), "abb");
+}
+
 TEST_F(EventRouterTest, ReceiverDestroyedDuringADeliveryIsNotCalled) {
     auto doomed = std::make_unique<Listener>(transcript, 'x');
     a.Listen(Race::Start);

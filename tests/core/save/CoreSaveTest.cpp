@@ -13,9 +13,11 @@ namespace Tervallo::Testing {
 namespace {
 
 using Core::CoreSave;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::Field;
 using testing::HasSubstr;
+using testing::Not;
 
 struct Progress : Core::SavedRecord {
     int m_coins = 7;
@@ -100,7 +102,9 @@ TEST_F(CoreSaveTest, EveryKindOfValueSurvivesARestart) {
     EXPECT_THROW(std::ignore = Store().GetBool("int"), std::logic_error);
 
     Restart();
-    EXPECT_THAT(Store().GetObject<Progress>("record")->m_skins, ElementsAre(-5, 9));
+    const auto record = Store().GetObject<Progress>("record");
+    ASSERT_TRUE(record);
+    EXPECT_THAT(record->m_skins, ElementsAre(-5, 9));
     EXPECT_EQ(Store().GetObject("nothing", progress), nullptr);
     EXPECT_TRUE(Store().GetBool("bool"));
     EXPECT_EQ(Store().GetInt("int"), -2147483647);
@@ -184,6 +188,33 @@ TEST_F(CoreSaveTest, UnreadableValueGivesTheDefaultAndOneWarningAndStaysStored) 
         Store().Save();
         EXPECT_EQ(OnDisk()["k"].AsText(), stored);
     }
+}
+
+TEST_F(CoreSaveTest, AValueThatCouldNotBeReadIsKeptBeforeItIsWrittenOver) {
+    const std::string file = Json(Json::Object{
+                                      {"coins", Encrypted("5", std::string(32, 'k'))},
+                                      {"later", Encrypted(R"({"m_coins":3,"m_future":[1]})")},
+                                      {"plain", Encrypted(R"({"m_coins":3})")},
+                                  })
+                                 .Dump();
+    Quit();
+    saveFolder.Write("preferences.json", file);
+    Start();
+    EXPECT_EQ(Store().GetInt("coins", 0), 0);
+    EXPECT_EQ(Store().GetObject<Progress>("later")->m_coins, 3);
+    Store().SaveObject("plain", Store().GetObject<Progress>("plain"));
+    Store().Save();
+    log.TakeWarnings();
+    EXPECT_EQ(saveFolder.Read("preferences.json.unreadable-1"), "");
+
+    Store().SaveInt("coins", 10);
+    Store().SaveObject("later", Store().GetObject<Progress>("later"));
+    Store().Save();
+    EXPECT_EQ(saveFolder.Read("preferences.json.unreadable-1"), file);
+    EXPECT_THAT(log.TakeWarnings(),
+                ElementsAre(AllOf(HasSubstr("coins, later"), Not(HasSubstr("plain")), HasSubstr("unreadable-1"))));
+    Restart();
+    EXPECT_EQ(Store().GetInt("coins"), 10);
 }
 
 TEST_F(CoreSaveTest, DamagedRecordKeepsItsReadableFields) {

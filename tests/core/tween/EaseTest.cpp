@@ -41,5 +41,15 @@ TEST(EaseTest, EveryCurveRunsFromZeroToOneThroughItsKnownPoints) {
     }
 }
 
+TEST(EaseTest, ACompletingStepPastTheCircleFollowsItAndThenHoldsWhereItEnds) {
+    using enum Ease::Type;
+    EXPECT_FLOAT_EQ(Ease::Interpolate(1.2F, CircOut), std::sqrt(0.96F));
+    EXPECT_FLOAT_EQ(Ease::Interpolate(1.2F, CircInOut), 0.5F * (std::sqrt(0.84F) + 1));
+    // Further on the circle's formula has no value: not a number would reach the tween's target.
+    EXPECT_EQ(Ease::Interpolate(1.2F, CircIn), 1);
+    EXPECT_EQ(Ease::Interpolate(1.6F, CircInOut), 0.5F);
+    EXPECT_EQ(Ease::Interpolate(1.5F, CircInOut), 0.5F);
+}
+
 } // namespace
 } // namespace Tervallo::Testing

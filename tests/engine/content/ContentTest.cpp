@@ -70,6 +70,12 @@ TEST_F(Content, ANumberCanBeWrittenOnceAndNamed) {
     EXPECT_EQ(Spawn(R"({"position": [1, "levels#sea"]})").Position(), Vec3(1, -2.5F, 0));
 }
 
+TEST_F(Content, OneNumberIsAUniformScaleOrATurnAboutZ) {
+    const Node& node = Spawn(R"({"scale": 2, "rotation": 90})");
+    EXPECT_EQ(node.LocalScale(), Vec3(2));
+    EXPECT_NEAR(AngleAboutZ(node.LocalRotation()), 90, 1e-4);
+}
+
 TEST_F(Content, InstancesShareAssetsButReferOnlyToTheirOwnNodes) {
     const Template<Gadget> spare = Spawn(R"({"Gadget": {"spare": "base"}})").Require<Gadget>().spare;
     EXPECT_EQ(spare->count, 5);
@@ -106,6 +112,8 @@ TEST_F(Content, EveryFaultNamesItsPlaceAndCauseAndAddsNothingToTheScene) {
         {R"({"Gizmo": {}})", "Gizmo: there is no such component class"},
         {R"({"positon": [0, 0]})", "positon: unknown key"},
         {R"({"position": [1e300, 0]})", "too large"},
+        {R"({"position": 16})", "position: expected [x, y] or [x, y, z]"},
+        {R"({"Gadget": {"paint": {"color": 1}}})", R"(color: expected "#RRGGBB" or "#RRGGBBAA")"},
         {R"({"from": "loop"})", R"(loop.json:1: "loop" contains itself)"},
         {R"({"from": "twice"})", R"(twice.json:2: "tag" is given twice)"},
     };

@@ -60,6 +60,7 @@ TEST_F(ClipPlayerTest, AFaultyTrackStopsTheLoad) {
         {R"("property": "weight", "keys": [[0, 1]])", "no such property"},
         {R"("property": "scale", "keys": [[1, 1], [1, 2]])", "must rise"},
         {R"("property": "scale", "keys": [[0, [1, 2, 3, 4, 5]]])", "one to four"},
+        {R"("property": "position", "keys": [[0, [0, 0]], [1, 16]])", "a place is [x, y] or [x, y, z]"},
     };
     for (const auto& [track, problem] : cases) {
         EXPECT_THAT(LoadError(fmt::format(R"({{"ClipPlayer": {{"clips": [{{"tracks": [{{{}}}]}}]}}}})", track)),

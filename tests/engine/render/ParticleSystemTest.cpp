@@ -48,6 +48,7 @@ TEST_F(ParticleSystemTest, ParticlesFlyInTheWorldAndCanBeMovedAndEndedFromOutsid
     ParticleSystem& system = SpawnSystem(R"("direction": [1, 0], "speed": 2, "gravity": [0, -4], "lifetime": 9)");
     system.Emit(2);
     system.GetNode().Translate({0, 0, 50});
+    ASSERT_EQ(system.Particles().size(), 2);
     system.Particles()[1].remainingLifetime = 0;
     RunSeconds(1);
     system.TranslateParticles({-100, 0, 0});
@@ -59,6 +60,7 @@ TEST_F(ParticleSystemTest, ItLeavesTheGamesRandomSourceAlone) {
     ParticleSystem& system = SpawnSystem(R"("spread": 90, "speed": [1, 5])");
     Random untouched = GameRandom();
     system.Emit(2);
+    ASSERT_EQ(system.Particles().size(), 2);
     EXPECT_NE(system.Particles()[0].velocity, system.Particles()[1].velocity);
     EXPECT_EQ(GameRandom().Value(), untouched.Value());
 }

@@ -161,7 +161,8 @@ TEST_F(RendererTest, ASpriteIsDrawnOnceForEachSizeThatIsNeeded) {
         R"(<svg stroke-width="3" viewBox="0 0 40 20"><rect width="40" height="10" fill="#FF0000"/></svg>)");
     EXPECT_EQ(sprite.Size(), Vec2(40, 20));
     const Sprite::Pixels pixels = sprite.Rasterize(2);
-    EXPECT_EQ(pixels.size, Vec2i(80, 40));
+    ASSERT_EQ(pixels.size, Vec2i(80, 40));
+    ASSERT_EQ(pixels.rgba.size(), 80 * 40 * 4);
     EXPECT_THAT(std::vector(pixels.rgba.begin(), pixels.rgba.begin() + 4), ::testing::ElementsAre(255, 0, 0, 255));
     EXPECT_EQ(pixels.rgba.back(), 0);
 

@@ -7,6 +7,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 std::vector<std::string> s_calls;
 std::map<std::string, std::function<void(Component&)>> s_reactions;
@@ -82,7 +83,9 @@ TEST_F(Lifecycle, AnErrorIsLoggedAndTheFrameGoesOn) {
     s_reactions["B.frame"] = [](Component&) { throw std::runtime_error("flat tyre"); };
     SpawnPair();
     RunFrames(1);
-    EXPECT_EQ(TakeCalls().back(), "A.frame");
+    const std::vector<std::string> calls = TakeCalls();
+    ASSERT_THAT(calls, Not(IsEmpty()));
+    EXPECT_EQ(calls.back(), "A.frame");
     EXPECT_THAT(log.TakeErrors(), ElementsAre("flat tyre"));
 }
 

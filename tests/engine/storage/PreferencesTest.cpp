@@ -5,40 +5,70 @@
 
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include <csignal>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <map>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace Tervallo::Testing {
 namespace {
 
+using testing::AllOf;
 using testing::AnyOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
 constexpr const char* FILE_NAME = "preferences.json";
 
+/// Which call fails, given its name: the errno to fail with, or nothing for the real call.
+using FaultPlan = std::function<std::optional<int>(std::string_view call)>;
+
 template <class Result, class... Args>
-void AddFault(std::function<Result(Args...)>& call, const std::function<bool()>& isFault) {
-    call = [real = call, isFault](Args... arguments) -> Result {
-        errno = ENOSPC;
-        return isFault() ? -1 : real(arguments...);
+void AddFault(std::function<Result(Args...)>& call, std::string_view name, const FaultPlan& plan) {
+    call = [real = call, name, plan](Args... arguments) -> Result {
+        if (const std::optional<int> error = plan(name)) {
+            errno = *error;
+            return -1;
+        }
+        return real(arguments...);
     };
 }
 
-/// The real calls, writing a few bytes at a time. `isFault` is asked at each; a fault is a full disk.
-Files::SystemCalls CallsWithFaults(const std::function<bool()>& isFault) {
+/// The real calls, writing a few bytes at a time, each of them failing when the plan says so.
+Files::SystemCalls CallsWithFaults(const FaultPlan& plan) {
     Files::SystemCalls calls = Files::SystemCalls::Real();
     calls.write = [](int file, const void* bytes, std::size_t count) {
         return ::write(file, bytes, std::min<std::size_t>(count, 16));
     };
     // A close that fails has still closed the file.
-    calls.close = [isFault](int file) { return ::close(file) != 0 || isFault() ? -1 : 0; };
-    AddFault(calls.open, isFault);
-    AddFault(calls.write, isFault);
-    AddFault(calls.sync, isFault);
-    AddFault(calls.rename, isFault);
+    calls.close = [plan](int file) { return ::close(file) != 0 || plan("close") ? -1 : 0; };
+    AddFault(calls.open, "open", plan);
+    AddFault(calls.status, "status", plan);
+    AddFault(calls.read, "read", plan);
+    AddFault(calls.write, "write", plan);
+    AddFault(calls.sync, "sync", plan);
+    AddFault(calls.rename, "rename", plan);
+    AddFault(calls.link, "link", plan);
+    AddFault(calls.lock, "lock", plan);
     return calls;
+}
+
+/// Every call of one of these names fails with a full disk.
+FaultPlan FullDiskFor(std::initializer_list<std::string_view> names) {
+    return [failing = std::vector(names)](std::string_view call) -> std::optional<int> {
+        return std::ranges::find(failing, call) != failing.end() ? std::optional(ENOSPC) : std::nullopt;
+    };
+}
+
+/// One line that says so, or none.
+auto Lines(bool isExpected, const char* text) {
+    return AllOf(testing::SizeIs(int{isExpected}), testing::Each(HasSubstr(text)));
 }
 
 class PreferencesTest : public testing::Test {
@@ -51,11 +81,24 @@ protected:
         preferences.SetString("word", "new");
     }
     [[nodiscard]] std::string OnDisk() const { return Json::Parse(folder.Read(FILE_NAME)).Dump(); }
+    [[nodiscard]] std::vector<std::string> FolderEntries() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+            names.push_back(entry.path().filename());
+        }
+        std::ranges::sort(names);
+        return names;
+    }
 
-    /// How many system calls one flush of the new state takes.
+    /// How many system calls one flush of the new state takes, once the file has been read.
     int CountCalls() {
         int calls = 0;
-        Preferences preferences(folder.Path(), CallsWithFaults([&] { return ++calls < 0; }));
+        bool isCounting = false;
+        Preferences preferences(folder.Path(), CallsWithFaults([&](auto) {
+                                    calls += int{isCounting};
+                                    return std::optional<int>();
+                                }));
+        isCounting = true;
         SetNewState(preferences);
         preferences.Flush();
         return calls;
@@ -125,12 +168,21 @@ TEST_F(PreferencesTest, EachFailedStepLeavesAWholeFileAndTheNextFlushTriesAgain)
         SCOPED_TRACE(failing);
         folder.Write(FILE_NAME, OLD);
         int calls = 0;
-        Preferences preferences(folder.Path(), CallsWithFaults([&] { return ++calls == failing; }));
+        bool isArmed = false;
+        Preferences preferences(folder.Path(), CallsWithFaults([&](auto) {
+                                    return isArmed && ++calls == failing ? std::optional(ENOSPC) : std::nullopt;
+                                }));
+        isArmed = true;
         SetNewState(preferences);
 
-        EXPECT_FALSE(preferences.Flush());
-        EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Progress is not being saved")));
+        // Opening and syncing the folder come after the new file has its name.
         const bool wasRenamed = failing > checkedCalls - 2;
+        EXPECT_EQ(preferences.Flush(), wasRenamed);
+        if (wasRenamed) {
+            EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr("The last save may not survive a power cut")));
+        } else {
+            EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Progress is not being saved")));
+        }
         EXPECT_EQ(OnDisk(), wasRenamed ? NEW : OLD);
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 
@@ -146,7 +198,12 @@ TEST_F(PreferencesTest, KillAtAnyStepOfAFlushLeavesTheOldStateOrTheNew) {
         folder.Write(FILE_NAME, OLD);
         const auto flushUntilKilled = [&] {
             int calls = 0;
-            Preferences preferences(folder.Path(), CallsWithFaults([&] { return ++calls == fatal && raise(SIGKILL); }));
+            bool isArmed = false;
+            Preferences preferences(folder.Path(), CallsWithFaults([&](auto) {
+                                        return isArmed && ++calls == fatal && raise(SIGKILL) ? std::optional(EIO)
+                                                                                             : std::nullopt;
+                                    }));
+            isArmed = true;
             SetNewState(preferences);
             preferences.Flush();
         };
@@ -174,6 +231,169 @@ TEST_F(PreferencesTest, SecondGameIsRefusedUntilTheFirstHasEnded) {
         EXPECT_THAT(start, testing::ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
     }
     EXPECT_NO_THROW(start());
+}
+
+TEST_F(PreferencesTest, AFailedReadLeavesTheFileAsItIsForTheNextStart) {
+    enum Outcome { Unsaved, Read, ReadUnlocked };
+    struct Case {
+        std::string_view call;
+        int nth;
+        int error;
+        Outcome outcome;
+    };
+    // The first open is the folder's, for the lock; the second is the file's. The second read finds the end.
+    const Case cases[] = {
+        {"open", 1, EMFILE, Unsaved},      {"open", 2, EACCES, Unsaved}, {"open", 2, EIO, Unsaved},
+        {"open", 2, EMFILE, Unsaved},      {"status", 1, EIO, Unsaved},  {"read", 1, EIO, Unsaved},
+        {"read", 2, EIO, Unsaved},         {"open", 1, EINTR, Read},     {"open", 2, EINTR, Read},
+        {"read", 1, EINTR, Read},          {"read", 2, EINTR, Read},     {"lock", 1, EINTR, Read},
+        {"lock", 1, ENOLCK, ReadUnlocked},
+    };
+    for (const auto& [call, nth, error, outcome] : cases) {
+        SCOPED_TRACE(fmt::format("{} {} {}", call, nth, std::strerror(error)));
+        folder.Write(FILE_NAME, OLD);
+        {
+            std::map<std::string_view, int> counts;
+            Preferences preferences(folder.Path(), CallsWithFaults([&](std::string_view name) {
+                                        return name == call && ++counts[name] == nth ? std::optional(error)
+                                                                                     : std::nullopt;
+                                    }));
+            EXPECT_EQ(preferences.GetInt("coins"), outcome == Unsaved ? 0 : 1);
+            EXPECT_THAT(log.TakeErrors(), Lines(outcome == Unsaved, "Progress is not being saved"));
+            EXPECT_THAT(log.TakeWarnings(), Lines(outcome == ReadUnlocked, "cannot be locked"));
+            SetNewState(preferences);
+            EXPECT_EQ(preferences.Flush(), outcome != Unsaved);
+            EXPECT_EQ(folder.Read(FILE_NAME), outcome == Unsaved ? OLD : Json::Parse(NEW).Dump(2) + '\n');
+            EXPECT_THAT(FolderEntries(), ElementsAre(FILE_NAME));
+        }
+        EXPECT_EQ(Preferences(folder.Path()).GetString("word"), outcome == Unsaved ? "old" : "new");
+    }
+}
+
+TEST_F(PreferencesTest, WhatCannotBeASaveIsNotReadAndStaysAsItIs) {
+    const std::string path = folder.Path() + "/" + FILE_NAME;
+    const std::function<void()> makeCases[] = {
+        [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+        [&] { std::filesystem::create_directory(path); },
+        [&] { std::filesystem::create_symlink("/dev/null", path); },
+        [&] { std::filesystem::resize_file(path, std::size_t{17} << 20U); },
+    };
+    for (int number = 0; number < std::ssize(makeCases); ++number) {
+        SCOPED_TRACE(number);
+        folder.Write(FILE_NAME, OLD);
+        std::filesystem::remove(path);
+        if (number == 3) {
+            folder.Write(FILE_NAME, "");
+        }
+        makeCases[number]();
+        const auto before = std::filesystem::symlink_status(path).type();
+        // Should the pipe be opened to wait for a writer, this one comes along and ends the wait.
+        std::jthread writer([&](const std::stop_token& stop) {
+            for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+                 !stop.stop_requested() && std::chrono::steady_clock::now() < deadline;) {
+                if (const int pipe = ::open(path.c_str(), O_WRONLY | O_NONBLOCK); pipe >= 0) {
+                    EXPECT_EQ(::write(pipe, "{}", 2), 2);
+                    ::close(pipe);
+                    return;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        });
+        {
+            Preferences preferences(folder.Path());
+            writer.request_stop();
+            EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Progress is not being saved")));
+            SetNewState(preferences);
+            EXPECT_FALSE(preferences.Flush());
+        }
+        EXPECT_EQ(std::filesystem::symlink_status(path).type(), before);
+        EXPECT_THAT(FolderEntries(), ElementsAre(FILE_NAME));
+        std::filesystem::remove_all(path);
+    }
+}
+
+TEST_F(PreferencesTest, ADamagedFileKeepsItsNameUntilTheSalvagedStateReplacesIt) {
+    const std::string damaged = R"({"coins": 1, "word": "old", "cut)";
+    const std::string kept = std::string(FILE_NAME) + ".unreadable-1";
+    struct Case {
+        std::initializer_list<std::string_view> failing;
+        bool isReplaced;
+        std::vector<std::string> entries;
+    };
+    const Case cases[] = {
+        {{}, true, {FILE_NAME, kept}},
+        // A file system without hard links gets a copy.
+        {{"link"}, true, {FILE_NAME, kept}},
+        {{"write"}, false, {FILE_NAME, kept}},
+        {{"link", "write"}, false, {FILE_NAME}},
+    };
+    for (const auto& [failing, isReplaced, entries] : cases) {
+        SCOPED_TRACE(fmt::format("{}", fmt::join(failing, " ")));
+        std::filesystem::remove_all(folder.Path());
+        folder.Write(FILE_NAME, damaged);
+        {
+            Preferences preferences(folder.Path(), CallsWithFaults(FullDiskFor(failing)));
+            EXPECT_EQ(preferences.GetInt("coins"), 1);
+            log.TakeWarnings();
+            const bool isSaving = std::ranges::find(failing, "write") == failing.end();
+            EXPECT_THAT(log.TakeErrors(), Lines(!isSaving, "Progress is not being saved"));
+            // Once the damaged file could not be kept, nothing may replace it.
+            preferences.SetInt("coins", 2);
+            EXPECT_EQ(preferences.Flush(), isSaving);
+            log.TakeErrors();
+        }
+        if (isReplaced) {
+            EXPECT_EQ(OnDisk(), R"({"coins":2,"word":"old"})");
+        } else {
+            EXPECT_EQ(folder.Read(FILE_NAME), damaged);
+        }
+        EXPECT_THAT(FolderEntries(), testing::ElementsAreArray(entries));
+        if (entries.size() > 1) {
+            EXPECT_EQ(folder.Read(kept), damaged);
+        }
+    }
+    // The next start salvages the same file again.
+    const Preferences nextStart(folder.Path());
+    EXPECT_EQ(nextStart.GetString("word"), "old");
+    EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr(kept)));
+}
+
+TEST_F(PreferencesTest, AValueThatCouldNotBeReadIsKeptOnceBeforeItIsReplaced) {
+    const std::string original = R"({"a": "unreadable", "b": "unreadable too", "c": 1})";
+    const std::string kept = std::string(FILE_NAME) + ".unreadable-1";
+    folder.Write(FILE_NAME, original);
+    {
+        Preferences preferences(folder.Path());
+        preferences.KeepBeforeReplacing("b");
+        preferences.DeleteKey("b");
+        // Read as the wrong kind, it is found out as well.
+        EXPECT_EQ(preferences.GetInt("a", 7), 7);
+        preferences.SetInt("c", 2);
+        EXPECT_TRUE(preferences.Flush());
+        EXPECT_THAT(FolderEntries(), ElementsAre(FILE_NAME));
+
+        preferences.SetString("a", "new");
+        EXPECT_TRUE(preferences.Flush());
+        EXPECT_EQ(folder.Read(kept), original);
+        EXPECT_THAT(log.TakeWarnings(), ElementsAre(AllOf(HasSubstr("saved a could"), HasSubstr(kept))));
+        preferences.SetString("a", "newer");
+        EXPECT_TRUE(preferences.Flush());
+        EXPECT_THAT(FolderEntries(), ElementsAre(FILE_NAME, kept));
+    }
+    // What cannot be kept is not replaced.
+    folder.Write(FILE_NAME, original);
+    std::filesystem::remove(folder.Path() + "/" + kept);
+    bool isDiskFull = false;
+    Preferences preferences(folder.Path(), CallsWithFaults([&](std::string_view call) {
+                                return isDiskFull && call == "write" ? std::optional(ENOSPC) : std::nullopt;
+                            }));
+    preferences.KeepBeforeReplacing("a");
+    preferences.SetString("a", "new");
+    isDiskFull = true;
+    EXPECT_FALSE(preferences.Flush());
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("not being saved")));
+    EXPECT_EQ(folder.Read(FILE_NAME), original);
+    EXPECT_THAT(FolderEntries(), ElementsAre(FILE_NAME));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "screens/store/UISkinsStorePage.h"
 #include "screens/store/UISkinsStorePreview3D.h"
 #include "services/CoreAds.h"
+#include "support/Existing.h"
 #include "support/SceneTest.h"
 
 #include <set>
@@ -44,7 +45,7 @@ protected:
 
     const Game::Skins::CarSkinData& Car(std::size_t index) { return Mode().CarsDatabase().Skins().at(index); }
     const Game::Skins::ParcelSkinData& Egg(std::size_t index) { return Mode().ParcelSkinsDatabase().Skins().at(index); }
-    int SelectedItem() { return Find<UISkinsStorePage>().GetSelectedStoreItem()->Index(); }
+    int SelectedItem() { return Existing(Find<UISkinsStorePage>().GetSelectedStoreItem()).Index(); }
 
     Node& InStorePreview(std::string_view path) {
         return NodeAt(Find<Game::UI::UISkinsStorePreview3D>().GetNode(), path);

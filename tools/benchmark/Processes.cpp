@@ -21,6 +21,7 @@ namespace Tervallo::Benchmark {
 namespace {
 
 constexpr double MOST_START_SECONDS = 20;
+constexpr double MOST_QUIT_SECONDS = 3;
 /// A cleared window has a colour or two; a picture has many along any row.
 constexpr std::size_t PICTURE_COLOURS = 48;
 constexpr int SAMPLED_ROWS = 12;
@@ -61,7 +62,15 @@ pid_t Spawn(const std::string& in_command) {
 void Stop(pid_t in_process) {
     kill(in_process, SIGTERM);
     int status = 0;
-    waitpid(in_process, &status, 0);
+    // Neverball, at its menu, lets a request to quit pass.
+    for (const Stopwatch stopwatch; waitpid(in_process, &status, WNOHANG) == 0;) {
+        if (stopwatch.Seconds() > MOST_QUIT_SECONDS) {
+            kill(in_process, SIGKILL);
+            waitpid(in_process, &status, 0);
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
 }
 
 std::optional<double> CpuSecondsOf(pid_t in_process) {

@@ -10,7 +10,7 @@ namespace Tervallo::Benchmark {
 
 /// Starts `sh -c` with the command; `exec` in it makes the id the program's own.
 [[nodiscard]] pid_t Spawn(const std::string& in_command);
-/// Asks it to end, and waits until it has.
+/// Asks it to end, waits until it has, and ends it after a few seconds if it does not.
 void Stop(pid_t in_process);
 
 /// The user and system time of all its threads so far.

@@ -36,15 +36,18 @@ TEST_F(MenuSightTest, NeitherTheStoreNorARaceIsTheMenu) {
 }
 
 TEST(ProcessesTest, ReadsTheCpuTimeAndPeakMemoryOfAProcess) {
+    constexpr double BUSY_SECONDS = 0.1;
+    /// /proc counts in hundredths of a second, and rounds down at both ends.
+    constexpr double TICKS = 0.02;
     const std::optional<double> before = Benchmark::CpuSecondsOf(getpid());
     ASSERT_TRUE(before);
     volatile double sum = 0;
-    for (const double start = Benchmark::ProcessCpuSeconds(); Benchmark::ProcessCpuSeconds() - start < 0.05;) {
+    for (const double start = Benchmark::ProcessCpuSeconds(); Benchmark::ProcessCpuSeconds() - start < BUSY_SECONDS;) {
         sum = sum + 1;
     }
     const std::optional<double> after = Benchmark::CpuSecondsOf(getpid());
     ASSERT_TRUE(after);
-    EXPECT_GE(*after - *before, 0.04);
+    EXPECT_NEAR(*after - *before, BUSY_SECONDS, TICKS);
     EXPECT_GT(Benchmark::PeakMebibytesOf("self"), 1);
     EXPECT_FALSE(Benchmark::CpuSecondsOf(-1));
 }

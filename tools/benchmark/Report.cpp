@@ -14,7 +14,7 @@ constexpr double MOST_SLOW_FRAME_SECONDS = 0.001;
 constexpr double MOST_DRAWN_RATIO = 12;
 constexpr double MOST_START_RATIO = 1.7;
 constexpr double MOST_MEMORY_RATIO = 1.6;
-/// Half of what a frame cost before the picture was made cheaper on software GL.
+/// Half of what a frame cost on software GL when these targets were set: 85 ms in a race, 104 ms at the menu.
 constexpr double MOST_RACE_FRAME_CPU_SECONDS = 0.085 / 2;
 constexpr double MOST_MENU_FRAME_CPU_SECONDS = 0.104 / 2;
 constexpr double MOST_PAUSED_CORE_PERCENT = 2;

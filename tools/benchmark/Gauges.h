@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <sys/resource.h>
+
 namespace Tervallo::Benchmark {
 
 /// Real seconds since it was made.
@@ -17,6 +19,14 @@ private:
     using Clock = std::chrono::steady_clock;
     Clock::time_point m_start = Clock::now();
 };
+
+/// The user and system time of all the threads of this process so far.
+[[nodiscard]] inline double ProcessCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](timeval in_time) { return static_cast<double>(in_time.tv_sec) + in_time.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
 
 /// The memory of this process that is in RAM now, shared libraries included.
 [[nodiscard]] inline double ResidentMebibytes() {

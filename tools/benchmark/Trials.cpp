@@ -12,7 +12,6 @@ namespace Tervallo::Benchmark {
 namespace {
 
 constexpr int FRAMES_A_MINUTE = 3600;
-constexpr int MINUTES = 60;
 constexpr int FRAMES_BETWEEN_PICTURES = 120;
 constexpr std::size_t SLOWEST_ONE_IN = 1000;
 constexpr int DRAWN_RACE_FRAMES = 600;
@@ -43,32 +42,33 @@ void Show(MeteredGame& in_game, Window& in_window) {
     in_window.Present();
 }
 
-struct Launch {
-    double secondsToFirstLine = 0;
-    std::string secondLine;
-};
+/// Each line that a process prints, with the seconds from its start to that line.
+using Lines = std::vector<std::pair<double, std::string>>;
 
-Launch Run(const std::string& in_command) {
+Lines Run(const std::string& in_command, std::size_t in_lines) {
     const Stopwatch stopwatch;
     const std::unique_ptr<std::FILE, decltype(&pclose)> output(popen(in_command.c_str(), "r"), pclose);
-    std::array<char, 128> line{};
-    if (!output || !std::fgets(line.data(), line.size(), output.get())) {
+    Lines lines;
+    for (std::array<char, 128> line{};
+         output && lines.size() < in_lines && std::fgets(line.data(), line.size(), output.get());) {
+        lines.emplace_back(stopwatch.Seconds(), line.data());
+    }
+    if (lines.size() < in_lines) {
         throw std::runtime_error("no picture from " + in_command);
     }
-    const double seconds = stopwatch.Seconds();
-    return {seconds, std::fgets(line.data(), line.size(), output.get()) ? line.data() : ""};
+    return lines;
 }
 
 } // namespace
 
-Hour Hour::Play(const App::Application::Options& in_options, Window& in_window) {
+Hour Hour::Play(const App::Application::Options& in_options, Window& in_window, int in_minutes) {
     Hour hour;
     // Filled now, so that it takes as much memory in the first minute as in the last.
-    std::vector<Sample> samples(std::size_t{MINUTES} * FRAMES_A_MINUTE);
+    std::vector<Sample> samples(static_cast<std::size_t>(in_minutes) * FRAMES_A_MINUTE);
     samples.clear();
 
     MeteredGame game(in_options);
-    for (int minute = 0; minute < MINUTES; ++minute) {
+    for (int minute = 0; minute < in_minutes; ++minute) {
         const std::size_t firstSample = samples.size();
         for (int count = 0; count < FRAMES_A_MINUTE; ++count) {
             const MeteredGame::Frame frame = game.RunFrame();
@@ -118,20 +118,30 @@ DrawnPlay DrawnPlay::Play(const App::Application::Options& in_options, Window& i
     return play;
 }
 
-Starts Starts::Time(const std::string& in_gameCommand, const std::string& in_bareCommand) {
+Starts Starts::Time(const std::string& in_gameCommand, const std::string& in_bareCommand, int in_runs) {
     std::vector<double> game;
+    std::vector<double> menu;
     std::vector<double> bare;
     std::vector<double> bareFrame;
+    std::vector<double> bareFrameCpu;
     std::vector<double> bareMemory;
-    for (int run = 0; run < RUNS; ++run) {
-        game.push_back(Run(in_gameCommand).secondsToFirstLine);
-        const Launch launch = Run(in_bareCommand);
-        bare.push_back(launch.secondsToFirstLine);
-        if (!(std::istringstream(launch.secondLine) >> bareFrame.emplace_back() >> bareMemory.emplace_back())) {
+    for (int run = 0; run < in_runs; ++run) {
+        const Lines gameLines = Run(in_gameCommand, 2);
+        game.push_back(gameLines[0].first);
+        menu.push_back(gameLines[1].first);
+        const Lines bareLines = Run(in_bareCommand, 2);
+        bare.push_back(bareLines[0].first);
+        if (!(std::istringstream(bareLines[1].second) >> bareFrame.emplace_back() >> bareMemory.emplace_back() >>
+              bareFrameCpu.emplace_back())) {
             throw std::runtime_error("no figures from " + in_bareCommand);
         }
     }
-    return {Median(game), Median(bare), Median(bareFrame), Median(bareMemory)};
+    return {.gameSeconds = Median(game),
+            .menuSeconds = Median(menu),
+            .bareSeconds = Median(bare),
+            .bareFrameSeconds = Median(bareFrame),
+            .bareFrameCpuSeconds = Median(bareFrameCpu),
+            .bareMemory = Median(bareMemory)};
 }
 
 } // namespace Tervallo::Benchmark

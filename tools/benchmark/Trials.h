@@ -11,7 +11,8 @@ struct FrameCost {
     double solverSeconds = 0;
 };
 
-/// An hour of races on the virtual clock, with a picture every two seconds, so that what is seen comes into memory.
+/// An hour of races (or the minutes given) on the virtual clock, with a picture every two seconds, so that what is seen
+/// comes into memory.
 struct Hour {
     struct Minute {
         FrameCost cost;
@@ -28,7 +29,7 @@ struct Hour {
     std::int64_t quietAllocations = 0;
     std::vector<Minute> minutes;
 
-    [[nodiscard]] static Hour Play(const App::Application::Options& in_options, Window& in_window);
+    [[nodiscard]] static Hour Play(const App::Application::Options& in_options, Window& in_window, int in_minutes);
 };
 
 /// A new game in which every frame is drawn and shown: the menu, a race, the game-over page, and so on.
@@ -43,15 +44,16 @@ struct DrawnPlay {
 
 /// Medians over fresh processes, the game's and the bare window's in turn.
 struct Starts {
-    static constexpr int RUNS = 7;
-
-    double gameSeconds = 0;
+    double gameSeconds = 0; ///< To its first picture.
+    double menuSeconds = 0; ///< To the first picture in which the player sees the menu whole.
     double bareSeconds = 0;
     double bareFrameSeconds = 0;
+    double bareFrameCpuSeconds = 0; ///< Of the whole process.
     double bareMemory = 0;
 
-    /// Each shell command prints a line as soon as its first picture is up.
-    [[nodiscard]] static Starts Time(const std::string& in_gameCommand, const std::string& in_bareCommand);
+    /// The game's command prints a line at its first picture and another when the menu is in sight; the bare
+    /// window's, one at its first picture and one with its figures.
+    [[nodiscard]] static Starts Time(const std::string& in_gameCommand, const std::string& in_bareCommand, int in_runs);
 };
 
 } // namespace Tervallo::Benchmark

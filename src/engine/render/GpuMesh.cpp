@@ -2,9 +2,12 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <numeric>
+#include <vector>
 
 namespace Tervallo::inline Engine {
 namespace {
@@ -61,14 +64,29 @@ void GpuMesh::UploadBytes(std::span<const std::byte> vertices, std::span<const s
     glBindVertexArray(m_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size()), vertices.data(), usage);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), usage);
     m_indexCount = indices.size();
+    // Without a graphics card the buffers are main memory, and a mesh that stays is seldom too large for short
+    // indices. Streamed meshes change every frame, and are not worth the conversion.
+    m_isShortIndexed = m_usage == Usage::Static &&
+                       std::ranges::all_of(indices, [](std::uint32_t index) { return index <= UINT16_MAX; });
+    if (m_isShortIndexed) {
+        const std::vector<std::uint16_t> shortIndices(indices.begin(), indices.end());
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(shortIndices).size_bytes()),
+                     shortIndices.data(), usage);
+    } else {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), usage);
+    }
 }
 
 void GpuMesh::Draw(std::size_t firstIndex, std::size_t indexCount) const {
     glBindVertexArray(m_vertexArray);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
-                   BufferOffset(firstIndex * sizeof(std::uint32_t)));
+    if (m_isShortIndexed) {
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_SHORT,
+                       BufferOffset(firstIndex * sizeof(std::uint16_t)));
+    } else {
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                       BufferOffset(firstIndex * sizeof(std::uint32_t)));
+    }
 }
 
 } // namespace Tervallo::inline Engine

@@ -43,6 +43,7 @@ private:
     unsigned m_vertexBuffer = 0;
     unsigned m_indexBuffer = 0;
     std::size_t m_indexCount = 0;
+    bool m_isShortIndexed = false; ///< Kept as 16-bit indices.
 };
 
 } // namespace Tervallo::inline Engine

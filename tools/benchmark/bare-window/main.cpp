@@ -1,5 +1,6 @@
 // The floor of the benchmark: a window of the game's size and kind that is only cleared and shown. It prints one line
-// as soon as its first picture is up, and a second with the seconds that a frame takes and its memory in MiB.
+// as soon as its first picture is up, and a second with the seconds that a frame takes, its memory in MiB and the CPU
+// seconds that a frame takes, the driver's threads included.
 #include "benchmark/Gauges.h"
 
 #include <GLES3/gl3.h>
@@ -35,10 +36,12 @@ int main() {
     ShowFrame(window);
     std::cout << "shown" << std::endl;
 
+    const double cpuSeconds = ProcessCpuSeconds();
     const Stopwatch stopwatch;
     for (int frame = 0; frame < TIMED_FRAMES; ++frame) {
         ShowFrame(window);
     }
-    std::cout << stopwatch.Seconds() / TIMED_FRAMES << ' ' << ResidentMebibytes() << std::endl;
+    std::cout << stopwatch.Seconds() / TIMED_FRAMES << ' ' << ResidentMebibytes() << ' '
+              << (ProcessCpuSeconds() - cpuSeconds) / TIMED_FRAMES << std::endl;
     SDL_Quit();
 }

@@ -38,16 +38,18 @@ WindowedGame::~WindowedGame() {
     m_window.SetOnDisplayLost(nullptr);
 }
 
-void WindowedGame::ShowNextFrame() {
+bool WindowedGame::ShowNextFrame() {
     const float seconds = m_window.WaitForFrame(Service<Screen>().targetFrameRate);
     m_window.PumpEvents(m_game.GetScene());
     if (!m_window.IsPaused()) {
         m_game.GetRuntime().Frame(seconds);
     }
-    if (m_window.NeedsPicture()) {
-        m_game.GetRuntime().Draw(m_window.GetRenderer());
-        m_window.Present();
+    if (!m_window.NeedsPicture()) {
+        return false;
     }
+    m_game.GetRuntime().Draw(m_window.GetRenderer());
+    m_window.Present();
+    return true;
 }
 
 } // namespace Tervallo::App

@@ -17,8 +17,8 @@ public:
     /// False once the game has been asked to quit.
     [[nodiscard]] bool IsRunning() { return !m_game.GetScene().IsQuitRequested(); }
     /// Waits until the frame is due, runs it and shows it. While the game is paused it waits for the player instead,
-    /// and draws only when the window has lost its picture.
-    void ShowNextFrame();
+    /// and draws only when the window has lost its picture. Returns whether it showed one.
+    bool ShowNextFrame();
 
 private:
     Window m_window;

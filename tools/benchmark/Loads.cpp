@@ -36,8 +36,8 @@ Load Meter(double in_seconds, ShowFrame&& in_showFrame, const std::function<void
     const double cpuSeconds = ProcessCpuSeconds();
     const Stopwatch stopwatch;
     while (stopwatch.Seconds() < in_seconds) {
-        in_showFrame();
-        ++load.frames;
+        // A paused game returns without a picture.
+        load.frames += in_showFrame() ? 1 : 0;
     }
     load.seconds = stopwatch.Seconds();
     load.cpuSeconds = ProcessCpuSeconds() - cpuSeconds;
@@ -64,6 +64,7 @@ Load MeasureRace(double in_seconds, App::Application::Options in_options) {
         game.RunFrame();
         game.GetRuntime().Draw(window.GetRenderer());
         window.Present();
+        return true;
     });
 }
 
@@ -88,7 +89,7 @@ void Load::Measure(Activity in_activity, double in_seconds, const App::Applicati
         load = MeasureRace(in_seconds, in_options);
     } else {
         App::WindowedGame game(in_options);
-        const auto showFrame = [&] { game.ShowNextFrame(); };
+        const auto showFrame = [&] { return game.ShowNextFrame(); };
         load = in_activity == Activity::Paused ? Meter(in_seconds, showFrame, LoseFocus) : Meter(in_seconds, showFrame);
     }
     std::cout << fmt::format("{} {} {} {}", load.cpuSeconds, load.seconds, load.frames, load.peakMemory) << std::endl;

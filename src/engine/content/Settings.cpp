@@ -55,6 +55,17 @@ Vec3 ReadVector(const Setting& setting, std::size_t dimensions, const char* expe
     return {numbers[0], numbers[1], numbers[2]};
 }
 
+template <class Vector>
+void ReadUniformVector(const Setting& setting, Vector& value, const char* expected) {
+    if (setting.Value().IsNumber()) {
+        float number = 0;
+        Read(setting, number);
+        value = Vector(number);
+    } else {
+        value = Vector(ReadVector(setting, static_cast<std::size_t>(Vector::length()), expected));
+    }
+}
+
 } // namespace
 
 void Setting::Fail(std::string_view problem) const {
@@ -214,23 +225,11 @@ void Read(const Setting& setting, Vec3& value) {
 }
 
 void ReadUniform(const Setting& setting, Vec2& value) {
-    if (setting.Value().IsNumber()) {
-        float number = 0;
-        Read(setting, number);
-        value = Vec2(number);
-    } else {
-        value = ReadVector(setting, 2, "expected one number, or [x, y]");
-    }
+    ReadUniformVector(setting, value, "expected one number, or [x, y]");
 }
 
 void ReadUniform(const Setting& setting, Vec3& value) {
-    if (setting.Value().IsNumber()) {
-        float number = 0;
-        Read(setting, number);
-        value = Vec3(number);
-    } else {
-        value = ReadVector(setting, 3, "expected one number, or [x, y] or [x, y, z]");
-    }
+    ReadUniformVector(setting, value, "expected one number, or [x, y] or [x, y, z]");
 }
 
 void Read(const Setting& setting, Quat& value) {

@@ -52,6 +52,9 @@ protected:
 
 TEST_F(SkinsTest, AFreshInstallationOwnsAndSelectsTheFirstSkins) {
     Launch();
+    // These read the shipped lists by place.
+    ASSERT_GE(cars->Skins().size(), 3U);
+    ASSERT_GE(eggs->Skins().size(), 3U);
     const CarSkinData& car = cars->Skins().front();
     const ParcelSkinData& egg = eggs->Skins().front();
 
@@ -88,6 +91,9 @@ TEST_F(SkinsTest, EveryBoughtSkinBringsItsModelAndColoursAndOutlastsARestart) {
 
 TEST_F(SkinsTest, SelectingALockedSkinGivesTheEggButNotTheCar) {
     Launch();
+    // These read the shipped lists by place.
+    ASSERT_GE(cars->Skins().size(), 3U);
+    ASSERT_GE(eggs->Skins().size(), 3U);
     cars->SelectSkin(cars->Skins()[2]);
     eggs->SelectSkin(eggs->Skins()[2]);
 
@@ -99,6 +105,9 @@ TEST_F(SkinsTest, SelectingALockedSkinGivesTheEggButNotTheCar) {
 
 TEST_F(SkinsTest, UnknownSkinsAreIgnoredAndCostNoOtherUnlock) {
     Launch();
+    // These read the shipped lists by place.
+    ASSERT_GE(cars->Skins().size(), 3U);
+    ASSERT_GE(eggs->Skins().size(), 3U);
     const CarSkinData copy = cars->Skins()[1];
     cars->UnlockAndSelectSkin(copy);
     EXPECT_THAT(CarRecord().UnlockedSkinHashes(), IsEmpty());

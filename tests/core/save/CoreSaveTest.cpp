@@ -223,7 +223,9 @@ TEST_F(CoreSaveTest, DamagedRecordKeepsItsReadableFields) {
     preferences.SetString("list", Encrypted("[1]"));
     preferences.SetString("deep", Encrypted(std::string(100000, '[')));
 
-    EXPECT_EQ(Store().GetObject<Progress>("partly")->ToJson().Dump(), R"({"m_coins":7,"m_best":4,"m_skins":[1,2]})");
+    const auto partly = Store().GetObject<Progress>("partly");
+    ASSERT_NE(partly, nullptr);
+    EXPECT_EQ(partly->ToJson().Dump(), R"({"m_coins":7,"m_best":4,"m_skins":[1,2]})");
     EXPECT_EQ(Store().GetObject<Progress>("list"), nullptr);
     EXPECT_EQ(Store().GetObject<Progress>("deep"), nullptr);
 }

@@ -80,13 +80,9 @@ void GpuMesh::UploadBytes(std::span<const std::byte> vertices, std::span<const s
 
 void GpuMesh::Draw(std::size_t firstIndex, std::size_t indexCount) const {
     glBindVertexArray(m_vertexArray);
-    if (m_isShortIndexed) {
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_SHORT,
-                       BufferOffset(firstIndex * sizeof(std::uint16_t)));
-    } else {
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
-                       BufferOffset(firstIndex * sizeof(std::uint32_t)));
-    }
+    const std::size_t indexSize = m_isShortIndexed ? sizeof(std::uint16_t) : sizeof(std::uint32_t);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount),
+                   m_isShortIndexed ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT, BufferOffset(firstIndex * indexSize));
 }
 
 } // namespace Tervallo::inline Engine

@@ -54,7 +54,7 @@ int Preferences::GetInt(std::string_view key, int fallback) const {
     if (found != m_values.end() && found->second.IsInt()) {
         return found->second.AsInt();
     }
-    NoteUnusable(key);
+    KeepBeforeReplacing(key);
     return fallback;
 }
 
@@ -63,7 +63,7 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
     if (found != m_values.end() && found->second.IsText()) {
         return found->second.AsText();
     }
-    NoteUnusable(key);
+    KeepBeforeReplacing(key);
     return std::string(fallback);
 }
 
@@ -86,11 +86,7 @@ void Preferences::DeleteAll() {
     m_unreadable.clear();
 }
 
-void Preferences::KeepBeforeReplacing(std::string_view key) {
-    NoteUnusable(key);
-}
-
-void Preferences::NoteUnusable(std::string_view key) const {
+void Preferences::KeepBeforeReplacing(std::string_view key) const {
     if (const auto found = m_values.find(key); found != m_values.end()) {
         m_unreadable.try_emplace(std::string(key), found->second.Dump());
     }

@@ -31,7 +31,7 @@ public:
     void DeleteAll();
     /// The stored value could not be read by its owner, who will write a value of its own over it. The next flush
     /// that changes it first keeps the file as it was found, once a run.
-    void KeepBeforeReplacing(std::string_view key);
+    void KeepBeforeReplacing(std::string_view key) const;
 
     /// Replaces the file in one step. A failure is logged, leaves the file whole, and returns false; the values stay
     /// in memory, so the next flush tries them again.
@@ -45,7 +45,6 @@ private:
     void TakeMembers(const Json& object);
     void Salvage(std::string_view damagedText);
     void SetAside(std::string_view cause);
-    void NoteUnusable(std::string_view key) const;
     void KeepUnreadableValues();
     [[nodiscard]] std::string Path() const { return m_folder + "/preferences.json"; }
     [[nodiscard]] std::string UnusedKeptPath() const;

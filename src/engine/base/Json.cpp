@@ -47,11 +47,14 @@ nlohmann::ordered_json ToLibraryValue(const Json& value) {
         return array;
     }
     if (value.IsObject()) {
-        auto object = nlohmann::ordered_json::object();
+        // Appended as they stand: looking each key up first costs the square of the members, and a save of a hundred
+        // thousand took seconds to write.
+        nlohmann::ordered_json::object_t members;
+        members.reserve(value.AsObject().size());
         for (const auto& [key, member] : value.AsObject()) {
-            object[key] = ToLibraryValue(member);
+            members.emplace_back(key, ToLibraryValue(member));
         }
-        return object;
+        return members;
     }
     if (value.IsText()) {
         return value.AsText();

@@ -58,6 +58,10 @@ TEST(Json, KeepsOrderAndKindsThroughAParseAndADump) {
     const Json value = Json::Parse(text);
     EXPECT_EQ(value.Dump(), text);
     EXPECT_FALSE(value["big"].IsInt());
+    // Each member is written as it stands, without a look-up by its key, which made a large save cost the square of
+    // its size.
+    const std::string repeated = R"({"a":1,"b":2,"a":3})";
+    EXPECT_EQ(Json::Parse(repeated).Dump(), repeated);
 }
 
 TEST(Json, RefusesBadTextAndNamesTheLine) {

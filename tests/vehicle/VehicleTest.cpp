@@ -153,6 +153,22 @@ TEST_F(VehicleTest, AHardKnockIsHeardFromAnythingButTheEggAlsoAfterTheRace) {
     }
 }
 
+// Each of these meets the ground at under 2 units a second along its normal, below every threshold, while sliding
+// along it at racing speed.
+TEST_F(VehicleTest, AGlancingBlowAtSpeedIsHeardByTheWholeSpeedOfIt) {
+    GameCarController& car = SpawnCar(0.7F);
+    car.OnStartRace();
+    for (const Handle<Body>& body : car.GetNode().GetDownwards<Body>()) {
+        body->SetVelocity({15, 0});
+    }
+    GameParcelEgg& egg = StartEgg({-50, 0.85F, 0});
+    egg.GetNode().Require<Body>().SetVelocity({12, 0});
+    RunSeconds(0.4F);
+    const std::vector<std::string> heard = events.Take();
+    EXPECT_THAT(heard, Contains("CarLand"));
+    EXPECT_THAT(heard, Contains("ParcelHardCollision").Times(1));
+}
+
 TEST_F(VehicleTest, SmokeInTheAirMovesWithTheOrigin) {
     GameCarController& car = SpawnCar();
     car.OnStartRace();

@@ -16,7 +16,7 @@ struct Collision {
     const std::string& colliderTag;
     /// The tag of the other body's node, or the collider's when it has no body.
     const std::string& objectTag;
-    /// How fast the two met, along the contact's normal.
+    /// The velocity of the other relative to this one where they first touched, as they met: sliding included.
     Vec2 relativeVelocity;
     /// The first point of contact, in the world.
     Vec2 point;

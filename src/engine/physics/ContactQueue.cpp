@@ -53,15 +53,15 @@ void ContactQueue::Begin(b2Contact& contact) {
 
     Touch touch{.a = {&a, &a}, .b = {&b, &b}, .isTrigger = a.IsTrigger() || b.IsTrigger(), .contactCount = 1};
     if (!touch.isTrigger) {
-        // Only now is the speed of the blow known: the step is about to take it away. It is taken along the normal:
-        // at racing speed the whole relative velocity passes the landing and knock thresholds at every touch, so a
-        // wheel skimming a hill or the body grazing a ramp would sound like a crash several times a second.
+        // Only now is the speed of the blow known: the step is about to take it away. It is the whole relative
+        // velocity of the two at the first point of contact, sliding included, so a glancing blow at speed counts as
+        // hard as a straight one: an egg that skids along the crate at racing speed is heard to knock.
         b2WorldManifold manifold;
         contact.GetWorldManifold(&manifold);
         const b2Vec2 point = manifold.points[0];
         const b2Vec2 velocity = contact.GetFixtureB()->GetBody()->GetLinearVelocityFromWorldPoint(point) -
                                 contact.GetFixtureA()->GetBody()->GetLinearVelocityFromWorldPoint(point);
-        touch.relativeVelocity = Vec2(manifold.normal.x, manifold.normal.y) * b2Dot(velocity, manifold.normal);
+        touch.relativeVelocity = {velocity.x, velocity.y};
         touch.point = {point.x, point.y};
     }
     m_touches.push_back(touch);

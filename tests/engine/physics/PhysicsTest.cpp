@@ -79,7 +79,8 @@ TEST_F(PhysicsTest, AChainIsOneContactThatBeginsWithTheSpeedOfTheBlowAndEndsWhen
     ball.SetVelocity({10, 0});
     RunSeconds(2);
     EXPECT_THAT(feeler.events, ElementsAre("begin GROUND of GROUND"));
-    EXPECT_NEAR(feeler.hardestBlow.x, 0, 0.01);
+    // The ground as the ball sees it where they touch: the slide along it counts as well as the drop onto it.
+    EXPECT_NEAR(feeler.hardestBlow.x, -10, 0.01);
     EXPECT_NEAR(feeler.hardestBlow.y, 4.4, 0.2);
 
     feeler.stays = 0;

@@ -1,6 +1,7 @@
-// One HTTP GET that never makes a frame wait: the transfer library is opened on a thread of its own, and the transfer
-// itself only ever does what can be done at once. Destroying the request cancels it, also while the library is still
-// being opened.
+// One HTTP GET that runs across frames. Opening the transfer library (some 10 ms) is done on a thread of its own, and
+// the transfer itself does only what can be done at once, with one exception: an https transfer sets up its TLS
+// session inside one poll, reading the system's certificates on the way, which holds that frame up by some 40 ms.
+// Destroying the request cancels it, also while the library is still being opened.
 #pragma once
 
 #include <memory>

@@ -130,7 +130,7 @@ TEST_F(CoreRemoteConfigurationTest, NewFetchCancelsTheRunningOne) {
 }
 
 TEST_F(CoreRemoteConfigurationTest, LocalFileIsNotRead) {
-    // Once one fetch has been served the library is open, and a local file would be read within a frame.
+    // Once one fetch has been served the library is open, and five frames are more than a local file would need.
     SpawnLoader().LoadRemoteConfigurationJson();
     Answer(Accept(), Response("200 OK", R"({"Name": "Served"})"));
     saveFolder.Write("local.json", DOCUMENT);

@@ -100,6 +100,7 @@ HttpRequest::Library::~Library() {
 }
 
 const HttpRequest::Library::Opening& HttpRequest::Library::Open() {
+    // Requests are made on the game thread only, so nothing else can be here at the same time.
     if (!m_opening) {
         m_opening = std::make_unique<Opening>();
         try {

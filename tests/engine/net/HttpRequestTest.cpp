@@ -1,5 +1,6 @@
 #include "engine/net/HttpRequest.h"
 #include "support/LogCapture.h"
+#include "support/TemporaryFolder.h"
 
 #include <curl/curl.h>
 #include <dlfcn.h>
@@ -10,6 +11,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 namespace Tervallo::Testing {
@@ -101,9 +103,13 @@ TEST(HttpRequest, WaitsForTheLibraryWithoutHoldingUpItsCallerOrOneThatCancels) {
     int hold[2] = {-1, -1};
     ASSERT_EQ(pipe(hold), 0);
     setenv("TERVALLO_HOLD", std::to_string(hold[0]).c_str(), 1);
+    // A copy of its own, so that its opening waits again however often the test runs.
+    const TemporaryFolder folder;
+    const std::string copy = folder.Path() + "/libheld.so";
+    std::filesystem::copy_file(TERVALLO_HELD_TRANSFER_LIBRARY, copy);
     LogCapture log;
     {
-        HttpRequest::Library library(TERVALLO_HELD_TRANSFER_LIBRARY);
+        HttpRequest::Library library(copy);
         auto cancelled = std::make_unique<HttpRequest>(NOWHERE, library);
         HttpRequest waiting(NOWHERE, library);
         EXPECT_FALSE(cancelled->Poll());

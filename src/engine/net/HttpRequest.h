@@ -23,7 +23,7 @@ public:
         /// The system's, which the game uses.
         static Library& System();
 
-        /// Looked for as `dlopen` looks for `fileName`.
+        /// Looked for as `dlopen` looks for `fileName`. It must outlive the requests made with it.
         explicit Library(std::string fileName);
         /// Waits until the opening, if one was begun, is over.
         ~Library();

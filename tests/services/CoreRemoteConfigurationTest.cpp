@@ -3,10 +3,13 @@
 #include "engine/net/HttpRequest.h"
 #include "support/SceneTest.h"
 
+#include <fmt/ranges.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <stdexcept>
 
 namespace Tervallo::Testing {
 namespace {
@@ -40,9 +43,9 @@ protected:
     }
 
     int Accept() {
-        RunUntil(m_listener, POLLIN);
+        RunUntil(m_listener, POLLIN, "connected");
         const int connection = accept4(m_listener, nullptr, nullptr, SOCK_NONBLOCK);
-        RunUntil(connection, POLLIN);
+        RunUntil(connection, POLLIN, "sent its request");
         EXPECT_THAT(Receive(connection), testing::StartsWith("GET /config.json "));
         return connection;
     }
@@ -50,23 +53,36 @@ protected:
     /// Returns when the game has hung up, which it does in the frame in which it is done with the request.
     void Answer(int connection, std::string_view response) {
         while (!response.empty()) {
-            RunUntil(connection, POLLOUT);
+            RunUntil(connection, POLLOUT, "taken the answer");
             const long sent = send(connection, response.data(), response.size(), MSG_NOSIGNAL);
             response.remove_prefix(sent < 0 ? response.size() : static_cast<std::size_t>(sent));
         }
         shutdown(connection, SHUT_WR);
-        RunUntil(connection, POLLIN);
+        RunUntil(connection, POLLIN, "hung up");
         close(connection);
+    }
+
+    bool HasCaller() {
+        pollfd caller{m_listener, POLLIN, 0};
+        return poll(&caller, 1, 0) != 0;
     }
 
     std::string url;
 
 private:
-    void RunUntil(int socket, short event) {
+    /// Ends the test, rather than hanging it, when the game has not got that far within a few seconds: a library that
+    /// cannot be opened, for one, never connects.
+    void RunUntil(int socket, short event, std::string_view what) {
+        constexpr int MOST_FRAMES = 5000;
         pollfd request{socket, event, 0};
-        do {
+        for (int frame = 0; frame < MOST_FRAMES; ++frame) {
             RunFrames(1);
-        } while (poll(&request, 1, 1) == 0);
+            if (poll(&request, 1, 1) != 0) {
+                return;
+            }
+        }
+        throw std::runtime_error(fmt::format("The game had not {} after {} frames. Its warnings: {}", what, MOST_FRAMES,
+                                             fmt::join(log.TakeWarnings(), "; ")));
     }
 
     static std::string Receive(int connection) {
@@ -114,11 +130,29 @@ TEST_F(CoreRemoteConfigurationTest, NewFetchCancelsTheRunningOne) {
 }
 
 TEST_F(CoreRemoteConfigurationTest, LocalFileIsNotRead) {
+    // Once one fetch has been served the library is open, and five frames are more than a local file would need.
+    SpawnLoader().LoadRemoteConfigurationJson();
+    Answer(Accept(), Response("200 OK", R"({"Name": "Served"})"));
     saveFolder.Write("local.json", DOCUMENT);
     url = "file://" + saveFolder.Path() + "/local.json";
+    CoreRemoteConfiguration& local = SpawnLoader();
+    local.LoadRemoteConfigurationJson();
+    RunFrames(5);
+    EXPECT_EQ(local.Data().Name, "");
+}
+
+TEST_F(CoreRemoteConfigurationTest, OtherProtocolsAreNotSpokenEvenAfterARedirect) {
+    const std::string elsewhere = "dict" + url.substr(url.find(':'));
+    CoreRemoteConfiguration& loader = SpawnLoader();
+    loader.LoadRemoteConfigurationJson();
+    Answer(Accept(), Response("302 Found\r\nLocation: " + elsewhere, ""));
+    RunFrames(5);
+    EXPECT_FALSE(HasCaller()) << "It followed the redirect";
+
+    url = elsewhere;
     SpawnLoader().LoadRemoteConfigurationJson();
     RunFrames(5);
-    EXPECT_FALSE(CoreRemoteConfiguration::IsConfigurationLoaded());
+    EXPECT_FALSE(HasCaller()) << "It was sent there";
 }
 
 } // namespace

@@ -22,8 +22,7 @@ constexpr int TARGET_FRAME_RATE = 60;
 } // namespace
 
 void GameSystem::Declare(Settings& in_settings) {
-    in_settings.Optional("coinsAmountForRewardedVideoAds", m_coinsAmountForRewardedVideoAds);
-    in_settings.Check(m_coinsAmountForRewardedVideoAds >= 0, "coinsAmountForRewardedVideoAds", "must not be negative");
+    in_settings.OptionalNotNegative("coinsAmountForRewardedVideoAds", m_coinsAmountForRewardedVideoAds);
     in_settings.Required("gameModes", m_gameModes);
     in_settings.Optional("startGameModeID", m_startGameModeID);
     in_settings.Required("uiSystem", m_uiSystem);

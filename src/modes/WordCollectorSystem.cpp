@@ -23,8 +23,7 @@ constexpr const char* SAVE_KEY_WORD_COLLECTED_TOTAL = "WordCollector_Collected_W
 
 void WordCollectorSystem::WordData::Declare(Settings& in_settings) {
     in_settings.Optional("word", Word);
-    in_settings.Optional("rewardedCoins", RewardedCoins);
-    in_settings.Check(RewardedCoins >= 0, "rewardedCoins", "must not be negative");
+    in_settings.OptionalNotNegative("rewardedCoins", RewardedCoins);
 }
 
 void WordCollectorSystem::Declare(Settings& in_settings) {

@@ -1,6 +1,12 @@
 // Content that the game could read, but only by guessing, stops the start with its file, place and cause.
 #include "support/DriverTest.h"
 
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
 namespace Tervallo::Testing {
 namespace {
 
@@ -41,6 +47,61 @@ INSTANTIATE_TEST_SUITE_P(Slips, ContentFaultsTest, ::testing::Values(
     Slip{"ui/icons/coin.svg", "</svg>", "", "ui/icons/coin.svg, line 1: <svg> is never closed"},
     Slip{"ui/icons/coin.svg", "M50 28C60", "M50 28X60", R"(ui/icons/coin.svg, line 12: the path data does not parse from "X60)"},
     Slip{"ui/icons/coin.svg", R"(width="100")", R"(width="10000")", "ui/icons/coin.svg, a side of 10000 is larger than 8192"}));
+// clang-format on
+
+/// What stands where a content file should be.
+enum class Stand { Pipe, Folder, Device };
+
+struct NotAFile {
+    const char* file;
+    Stand stand;
+    const char* place;
+    const char* cause;
+};
+
+void PrintTo(const NotAFile& notAFile, std::ostream* stream) {
+    *stream << notAFile.file << " as " << notAFile.cause;
+}
+
+class ContentThatIsNotAFileTest : public DriverTest, public ::testing::WithParamInterface<NotAFile> {};
+
+// A pipe would hold the start up until something wrote to it, and a device could fill the memory.
+TEST_P(ContentThatIsNotAFileTest, StopsTheStartUnread) {
+    const NotAFile& notAFile = GetParam();
+    const std::string path = ContentCopy() + "/" + notAFile.file;
+    std::filesystem::remove(path);
+    switch (notAFile.stand) {
+    case Stand::Pipe:
+        ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+        break;
+    case Stand::Folder:
+        std::filesystem::create_directory(path);
+        break;
+    case Stand::Device:
+        std::filesystem::create_symlink("/dev/zero", path);
+        break;
+    }
+    // Should the pipe be opened to wait for a writer, this one comes along, every time, and ends the wait.
+    std::jthread writer([&](const std::stop_token& stop) {
+        while (notAFile.stand == Stand::Pipe && !stop.stop_requested()) {
+            if (const int pipe = ::open(path.c_str(), O_WRONLY | O_NONBLOCK); pipe >= 0) {
+                EXPECT_EQ(::write(pipe, "{}", 2), 2);
+                ::close(pipe);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    EXPECT_THAT([&] { GetDriver(); }, ::testing::ThrowsMessage<JsonError>(::testing::AllOf(
+                                          ::testing::HasSubstr(notAFile.place), ::testing::HasSubstr(notAFile.file),
+                                          ::testing::HasSubstr(notAFile.cause))));
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Stands, ContentThatIsNotAFileTest, ::testing::Values(
+    NotAFile{"databases/eggs.json", Stand::Pipe, "scenes/game.json:9: ", "eggs.json is a pipe, not a regular file"},
+    NotAFile{"ui/icons/coin.svg", Stand::Pipe, "ui/kit.json:163: ", "coin.svg is a pipe, not a regular file"},
+    NotAFile{"ui/icons/coin.svg", Stand::Folder, "ui/kit.json:163: ", "coin.svg is a folder, not a regular file"},
+    NotAFile{"databases/eggs.json", Stand::Device, "scenes/game.json:9: ", "eggs.json is a device, not a regular file"}));
 // clang-format on
 
 } // namespace

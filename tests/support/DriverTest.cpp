@@ -11,12 +11,17 @@ Playtest::Driver& DriverTest::GetDriver() {
     return *m_driver;
 }
 
-void DriverTest::EditContent(std::string_view file, std::string_view text, std::string_view replacement) {
+const std::string& DriverTest::ContentCopy() {
     if (options.runtime.contentFolder != m_editedContent.Path()) {
         std::filesystem::copy(options.runtime.contentFolder, m_editedContent.Path(),
                               std::filesystem::copy_options::recursive);
         options.runtime.contentFolder = m_editedContent.Path();
     }
+    return m_editedContent.Path();
+}
+
+void DriverTest::EditContent(std::string_view file, std::string_view text, std::string_view replacement) {
+    ContentCopy();
     std::string edited = m_editedContent.Read(file);
     const std::size_t place = edited.find(text);
     if (place == std::string::npos) {

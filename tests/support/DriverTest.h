@@ -18,7 +18,9 @@ protected:
     /// The normal quit. The next use starts a new game on the same save folder.
     void Quit() { m_driver.reset(); }
 
-    /// Replaces a piece of text in one file, in a copy of the content that the next game then uses.
+    /// The folder of a copy of the content that the next game then uses, made at the first call.
+    const std::string& ContentCopy();
+    /// Replaces a piece of text in one file, in that copy.
     void EditContent(std::string_view file, std::string_view text, std::string_view replacement);
 
     /// Throws when the driver refuses the command.

@@ -9,8 +9,7 @@ void LevelObjectCoin::Declare(Settings& settings) {
     settings.Optional("triggeringTagsList", m_triggeringTagsList);
     settings.Required("coinNormal", m_coinNormal);
     settings.Required("coinGhost", m_coinGhost);
-    settings.Optional("currencyValue", m_currencyValue);
-    settings.Check(m_currencyValue >= 0, "currencyValue", "must not be negative");
+    settings.OptionalNotNegative("currencyValue", m_currencyValue);
     settings.Required("rotationPivot", m_rotationPivot);
 }
 

@@ -130,8 +130,7 @@ void TerrainShape::Declare(Settings& settings) {
         settings.Required("heights", m_heights);
         settings.Check(m_heights.Keys().size() >= 2, "heights", "needs at least two keys");
     }
-    settings.Optional("thickness", m_fill.thickness);
-    settings.Check(m_fill.thickness >= 0, "thickness", "must not be negative");
+    settings.OptionalNotNegative("thickness", m_fill.thickness);
     settings.Optional("earth", m_fill.isEarth);
     settings.Check(!m_fill.isEarth || !m_fill.IsRibbon(), "earth", "does not go with a thickness");
     settings.Optional("waterLevel", m_fill.waterLevel);

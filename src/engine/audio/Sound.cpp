@@ -129,14 +129,13 @@ void Read(const Setting& setting, Sound::Note& note) {
 void Sound::Layer::Declare(Settings& settings) {
     settings.Required("notes", notes);
     settings.Optional("partials", partials);
-    settings.Optional("damping", damping);
+    settings.OptionalNotNegative("damping", damping);
     settings.Optional("noise", noise);
     settings.Optional("glide", glide);
     settings.Optional("attack", attack);
     settings.Optional("decay", decay);
     settings.Optional("volume", volume);
     settings.Optional("repeat", repeat);
-    settings.Check(damping >= 0, "damping", "must not be negative");
     settings.Check(IsWithin(attack, 0, 1), "attack", "must be from 0 to 1");
     settings.Check(IsWithin(decay, 0.001F, 1), "decay", "must be from 0.001 to 1");
     settings.Check(IsWithin(repeat.x, 0, 1) && IsWithin(repeat.y, 1, 64), "repeat", "at most [1, 64]");

@@ -1,15 +1,17 @@
 #include "engine/content/ContentLibrary.h"
 
 #include "engine/content/TreeBuilder.h"
+#include "engine/storage/Files.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 namespace Tervallo::inline Engine {
 namespace {
+
+/// Far more than any file written by hand: a larger one is a slip, such as a recording saved in its place.
+constexpr std::size_t LARGEST_FILE = std::size_t{1} << 20U;
 
 /// The second of two equal keys would silently lose.
 void RejectRepeatedKeys(const Json& value) {
@@ -93,12 +95,15 @@ ContentLibrary::~ContentLibrary() {
 
 std::string ContentLibrary::ReadFile(std::string_view path) const {
     const std::string fullPath = fmt::format("{}/{}", m_folder, path);
-    const std::ifstream file(fullPath, std::ios::binary);
-    std::ostringstream bytes;
-    if (!(bytes << file.rdbuf())) {
-        throw std::runtime_error(fullPath + " is missing, empty or unreadable");
+    // As the save is read: a pipe in its place would hold up the start, and a device could fill the memory.
+    std::optional<std::string> bytes = Files::Read(fullPath, LARGEST_FILE);
+    if (!bytes) {
+        throw std::runtime_error(fullPath + " is missing");
     }
-    return std::move(bytes).str();
+    if (bytes->empty()) {
+        throw std::runtime_error(fullPath + " is empty");
+    }
+    return *std::move(bytes);
 }
 
 const Json& ContentLibrary::Document(std::string_view name) {

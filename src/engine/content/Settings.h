@@ -19,6 +19,8 @@
 #include "engine/math/Color.h"
 #include "engine/math/Curve.h"
 
+#include <glm/vector_relational.hpp>
+
 namespace Tervallo::inline Engine {
 
 class TreeBuilder;
@@ -88,6 +90,18 @@ public:
     void Optional(std::string_view key, T& member) {
         if (const Json* value = Take(key)) {
             Read(Setting(*value, m_object.GetOwner(), key), member);
+        }
+    }
+
+    /// Optional, and stops the load when it is below zero, or any part of it is: a price, an amount of coins, a
+    /// length or a damping that would run backwards.
+    template <class T>
+    void OptionalNotNegative(std::string_view key, T& member) {
+        Optional(key, member);
+        if constexpr (requires { T::length(); }) {
+            Check(glm::all(glm::greaterThanEqual(member, T(0))), key, "must not be negative");
+        } else {
+            Check(member >= T(0), key, "must not be negative");
         }
     }
 

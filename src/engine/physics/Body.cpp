@@ -48,13 +48,11 @@ void Body::Declare(Settings& settings) {
     settings.Optional("simulated", m_isSimulated);
     settings.Optional("mass", m_mass);
     settings.Optional("centerOfMass", m_centerOfMass);
-    settings.Optional("linearDamping", m_linearDamping);
-    settings.Optional("angularDamping", m_angularDamping);
+    settings.OptionalNotNegative("linearDamping", m_linearDamping);
+    settings.OptionalNotNegative("angularDamping", m_angularDamping);
     settings.Optional("fixedRotation", m_hasFixedRotation);
     settings.Optional("bullet", m_isBullet);
     settings.Check(m_mass > 0, "mass", "must be positive");
-    settings.Check(m_linearDamping >= 0, "linearDamping", "must not be negative");
-    settings.Check(m_angularDamping >= 0, "angularDamping", "must not be negative");
 }
 
 void Body::OnLoaded() {

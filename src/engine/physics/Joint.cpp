@@ -30,10 +30,8 @@ Definition DefineBetween(const auto& ends) {
 }
 
 void DeclareSpring(Settings& settings, float& frequency, float& dampingRatio) {
-    settings.Optional("frequency", frequency);
-    settings.Optional("dampingRatio", dampingRatio);
-    settings.Check(frequency >= 0, "frequency", "must not be negative");
-    settings.Check(dampingRatio >= 0, "dampingRatio", "must not be negative");
+    settings.OptionalNotNegative("frequency", frequency);
+    settings.OptionalNotNegative("dampingRatio", dampingRatio);
 }
 
 void DeclareLimits(Settings& settings, std::optional<Vec2>& limits) {

@@ -7,10 +7,8 @@
 namespace Tervallo::inline Engine {
 
 void PhysicsMaterial::Declare(Settings& settings) {
-    settings.Optional("friction", m_friction);
-    settings.Optional("bounciness", m_bounciness);
-    settings.Check(m_friction >= 0, "friction", "must not be negative");
-    settings.Check(m_bounciness >= 0, "bounciness", "must not be negative");
+    settings.OptionalNotNegative("friction", m_friction);
+    settings.OptionalNotNegative("bounciness", m_bounciness);
 }
 
 void PhysicsMaterial::SetFriction(float friction) {

@@ -33,8 +33,7 @@ float ReadRadius(Settings& settings, std::string_view key) {
 
 float ReadOptionalLength(Settings& settings, std::string_view key) {
     float length = 0;
-    settings.Optional(key, length);
-    settings.Check(length >= 0, key, "must not be negative");
+    settings.OptionalNotNegative(key, length);
     return length;
 }
 

@@ -50,7 +50,7 @@ void ParticleSystem::Declare(Settings& settings) {
     settings.Optional("playOnCreate", m_playOnCreate);
     settings.Optional("loop", m_isLooping);
     settings.Optional("duration", m_duration);
-    settings.Optional("rate", m_rate);
+    settings.OptionalNotNegative("rate", m_rate);
     settings.Optional("burst", m_burst);
     settings.OptionalUniform("lifetime", m_lifetime);
     settings.OptionalUniform("speed", m_speed);
@@ -60,7 +60,7 @@ void ParticleSystem::Declare(Settings& settings) {
     settings.Optional("spread", m_spread);
     settings.Optional("area", m_area);
     settings.Optional("gravity", m_gravity);
-    settings.Optional("drag", m_drag);
+    settings.OptionalNotNegative("drag", m_drag);
     settings.Optional("color", m_color);
     settings.Optional("colors", m_colors);
     settings.Optional("sizeOverLife", m_sizeOverLife);
@@ -70,8 +70,6 @@ void ParticleSystem::Declare(Settings& settings) {
     settings.Check(m_maxParticles > 0 && m_maxParticles <= MOST_PARTICLES, "maxParticles", "must be 1 to 10000");
     settings.Check(m_lifetime.x > 0 && m_lifetime.y > 0, "lifetime", "must be positive");
     settings.Check(m_direction != Vec3(0), "direction", "must not be zero");
-    settings.Check(m_rate >= 0, "rate", "must not be negative");
-    settings.Check(m_drag >= 0, "drag", "must not be negative");
 }
 
 void ParticleSystem::OnEnable() {

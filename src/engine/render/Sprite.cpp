@@ -23,28 +23,16 @@ constexpr float LONGEST_SIDE = 2048;
 constexpr float LARGEST_SIDE_GIVEN = 8192;
 constexpr std::size_t CHANNELS = 4;
 
-/// The text between the quotes of an attribute of the <svg> element; empty when it has none of that name.
-std::string_view RootAttribute(std::string_view svg, std::string_view name) {
-    const std::size_t open = std::min(svg.find("<svg"), svg.size());
-    const std::string_view element = svg.substr(open, svg.find('>', open) - open);
-    for (auto at = element.find(name); at != std::string_view::npos; at = element.find(name, at + 1)) {
-        const std::string_view rest = element.substr(at + name.size());
-        const bool isWholeWord = at > 0 && Trim(element.substr(at - 1, 1)).empty();
-        if (isWholeWord && (rest.starts_with("=\"") || rest.starts_with("='"))) {
-            return rest.substr(2, rest.find(rest[1], 2) - 2);
-        }
-    }
-    return {};
-}
-
-/// Read from the text, because the picture library tells the size only by drawing the picture.
-Vec2 ReadSize(std::string_view svg) {
-    const auto viewBox = Split(RootAttribute(svg, "viewBox"), ' ');
+/// Read from the text, because the picture library tells the size only by drawing the picture. The check comes first,
+/// since the library would draw whatever the text.
+Vec2 CheckedSize(std::string_view svg) {
+    const SvgRoot root = CheckSvg(svg);
+    const auto viewBox = Split(root.viewBox, ' ');
     const auto side = [&](std::string_view attribute, std::size_t viewBoxIndex) {
         const float fallback = viewBox.size() == 4 ? ParseFloat(viewBox[viewBoxIndex]).value_or(0) : 0;
-        return ParseFloat(RootAttribute(svg, attribute)).value_or(fallback);
+        return ParseFloat(attribute).value_or(fallback);
     };
-    const Vec2 size(side("width", 2), side("height", 3));
+    const Vec2 size(side(root.width, 2), side(root.height, 3));
     if (!(size.x > 0 && size.y > 0)) {
         throw std::runtime_error("a picture needs an <svg> element with a width and a height, or a viewBox");
     }
@@ -53,12 +41,6 @@ Vec2 ReadSize(std::string_view svg) {
             fmt::format("a side of {} is larger than {}", std::max(size.x, size.y), LARGEST_SIDE_GIVEN));
     }
     return size;
-}
-
-/// Before the library draws it, which it would do in silence whatever the text.
-Vec2 CheckedSize(std::string_view svg) {
-    CheckSvg(svg);
-    return ReadSize(svg);
 }
 
 void Premultiply(std::vector<std::uint8_t>& rgba) {

@@ -1,9 +1,14 @@
 #include "engine/render/SvgCheck.h"
 
+#include "engine/base/Owned.h"
+
+#include <expat.h>
 #include <fmt/core.h>
 
 #include <algorithm>
 #include <array>
+#include <limits>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -21,11 +26,6 @@ bool IsSpace(char c) {
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-bool IsNameCharacter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || IsDigit(c) || c == '-' || c == '_' || c == ':' ||
-           c == '.';
 }
 
 /// How many numbers a path command takes at a time; -1 for a letter that is no command.
@@ -155,160 +155,176 @@ private:
     std::size_t m_at = 0;
 };
 
-/// The tags of the text, their nesting and their attributes; text between them is not looked at.
-class MarkupReader {
-public:
-    explicit MarkupReader(std::string_view text) : m_text(text) {}
+/// Where the value of an attribute begins in the text of its start tag, which the markup library has found well
+/// formed; npos when the tag has no such attribute.
+std::size_t ValueStart(std::string_view tag, std::string_view name) {
+    for (std::size_t at = tag.find(name); at != NOWHERE; at = tag.find(name, at + 1)) {
+        std::size_t next = at + name.size();
+        while (next < tag.size() && IsSpace(tag[next])) {
+            ++next;
+        }
+        if (at > 0 && IsSpace(tag[at - 1]) && next < tag.size() && tag[next] == '=') {
+            return tag.find_first_of("\"'", next) + 1;
+        }
+    }
+    return NOWHERE;
+}
 
-    void Check() {
-        while ((m_at = m_text.find('<', m_at)) != NOWHERE) {
-            const std::string_view rest = m_text.substr(m_at);
-            if (rest.starts_with("<!--")) {
-                m_at = Skip("-->", "a comment");
-            } else if (rest.starts_with("<![CDATA[")) {
-                m_at = Skip("]]>", "a character section");
-            } else if (rest.starts_with("<?")) {
-                m_at = Skip("?>", "a processing instruction");
-            } else if (rest.starts_with("<!")) {
-                m_at = Skip(">", "a declaration");
-            } else if (rest.starts_with("</")) {
-                CloseElement();
-            } else {
-                OpenElement();
-            }
+/// Reads the markup with the library, and stops at the first fault with the line that holds it.
+class MarkupCheck {
+public:
+    explicit MarkupCheck(std::string_view text) : m_text(text), m_parser(XML_ParserCreate("UTF-8")) {
+        if (!m_parser) {
+            throw std::bad_alloc();
         }
-        if (!m_open.empty()) {
-            Fail(m_open.back().at, fmt::format("<{}> is never closed: the picture is cut short", m_open.back().name));
+        XML_SetUserData(m_parser.get(), this);
+        XML_SetElementHandler(m_parser.get(), &MarkupCheck::OnStart, &MarkupCheck::OnEnd);
+        XML_SetStartDoctypeDeclHandler(m_parser.get(), &MarkupCheck::OnDocumentType);
+        XML_SetEntityDeclHandler(m_parser.get(), &MarkupCheck::OnEntity);
+    }
+
+    SvgRoot Check() {
+        if (m_text.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+            throw std::runtime_error("the picture is too large");
         }
-        if (!m_hasRoot) {
-            Fail(0, "there is no <svg> element");
+        if (XML_Parse(m_parser.get(), m_text.data(), static_cast<int>(m_text.size()), XML_TRUE) != XML_STATUS_OK) {
+            throw std::runtime_error(m_fault.empty() ? LibraryFault() : m_fault);
         }
+        return std::move(m_root);
     }
 
 private:
     struct Element {
-        std::string_view name;
-        std::size_t at;
+        std::string name;
+        long line;
     };
 
-    [[noreturn]] void Fail(std::size_t at, std::string_view cause) const {
-        const auto line = 1 + std::count(m_text.begin(), m_text.begin() + static_cast<std::ptrdiff_t>(at), '\n');
-        throw std::runtime_error(fmt::format("line {}: {}", line, cause));
+    /// The library's words, with what the game knows of the picture where that says more.
+    [[nodiscard]] std::string LibraryFault() const {
+        const XML_Error error = XML_GetErrorCode(m_parser.get());
+        const std::string_view said = XML_ErrorString(error);
+        const long line = Line();
+        switch (error) {
+        case XML_ERROR_NO_ELEMENTS:
+            if (!m_open.empty()) {
+                return fmt::format("line {}: <{}> is never closed: the picture is cut short", m_open.back().line,
+                                   m_open.back().name);
+            }
+            return fmt::format("line {}: {}", line, m_hasRoot ? said : "there is no <svg> element");
+        case XML_ERROR_UNCLOSED_TOKEN:
+        case XML_ERROR_UNCLOSED_CDATA_SECTION:
+        case XML_ERROR_PARTIAL_CHAR:
+            return fmt::format("line {}: the picture is cut short: {}", line, said);
+        case XML_ERROR_TAG_MISMATCH:
+            if (!m_open.empty()) {
+                return fmt::format("line {}: this does not close <{}> of line {}", line, m_open.back().name,
+                                   m_open.back().line);
+            }
+            break;
+        case XML_ERROR_JUNK_AFTER_DOC_ELEMENT:
+            return fmt::format("line {}: more comes after the end of the picture", line);
+        default:
+            break;
+        }
+        return fmt::format("line {}: {}", line, said);
     }
 
-    [[nodiscard]] char Peek() const { return m_at < m_text.size() ? m_text[m_at] : '\0'; }
+    [[nodiscard]] long Line() const { return static_cast<long>(XML_GetCurrentLineNumber(m_parser.get())); }
 
-    void SkipSpace() {
-        while (IsSpace(Peek())) {
-            ++m_at;
-        }
-    }
-
-    std::string_view ReadName() {
-        const std::size_t start = m_at;
-        while (IsNameCharacter(Peek())) {
-            ++m_at;
-        }
-        return m_text.substr(start, m_at - start);
-    }
-
-    /// Past the end mark of what begins here.
-    std::size_t Skip(std::string_view endMark, std::string_view what) const {
-        const std::size_t end = m_text.find(endMark, m_at + 2);
-        if (end == NOWHERE) {
-            Fail(m_at, fmt::format("{} is never closed: the picture is cut short", what));
-        }
-        return end + endMark.size();
-    }
-
-    void OpenElement() {
-        const std::size_t start = m_at++;
-        const std::string_view name = ReadName();
-        if (name.empty()) {
-            Fail(start, "a \"<\" that begins no element");
-        }
-        if (m_open.empty()) {
-            if (m_hasRoot) {
-                Fail(start, fmt::format("<{}> comes after the end of the picture", name));
-            }
-            if (name != "svg") {
-                Fail(start, fmt::format("the picture is <{}>, not <svg>", name));
-            }
-            m_hasRoot = true;
-        }
-        for (;;) {
-            SkipSpace();
-            if (m_at >= m_text.size()) {
-                Fail(start, fmt::format("<{}> is cut short", name));
-            }
-            if (m_text.substr(m_at).starts_with("/>")) {
-                m_at += 2;
-                return;
-            }
-            if (Peek() == '>') {
-                ++m_at;
-                m_open.push_back({name, start});
-                return;
-            }
-            ReadAttribute(name);
+    void Stop(long line, std::string_view cause) {
+        if (m_fault.empty()) {
+            m_fault = fmt::format("line {}: {}", line, cause);
+            XML_StopParser(m_parser.get(), XML_FALSE);
         }
     }
 
-    void ReadAttribute(std::string_view element) {
-        const std::size_t start = m_at;
-        const std::string_view name = ReadName();
-        if (name.empty()) {
-            Fail(start, fmt::format("<{}> holds a stray \"{}\"", element, Peek()));
+    static MarkupCheck& From(void* data) { return *static_cast<MarkupCheck*>(data); }
+
+    static void OnStart(void* data, const XML_Char* name, const XML_Char** attributes) {
+        MarkupCheck& check = From(data);
+        const std::string_view element = name;
+        if (!check.m_fault.empty()) {
+            return;
         }
-        SkipSpace();
-        const char equals = Peek();
-        ++m_at;
-        SkipSpace();
-        const char quote = Peek();
-        if (equals != '=' || (quote != '"' && quote != '\'')) {
-            Fail(start, fmt::format("{} of <{}> has no quoted value", name, element));
+        if (!check.m_hasRoot) {
+            check.m_hasRoot = true;
+            if (element != "svg") {
+                return check.Stop(check.Line(), fmt::format("the picture is <{}>, not <svg>", element));
+            }
+            check.ReadRoot(attributes);
         }
-        const std::size_t valueAt = m_at + 1;
-        const std::size_t close = m_text.find(quote, valueAt);
-        if (close == NOWHERE) {
-            Fail(start, fmt::format("{} of <{}> is cut short", name, element));
-        }
-        m_at = close + 1;
-        if (element == "path" && name == "d") {
-            const std::string_view data = m_text.substr(valueAt, close - valueAt);
-            if (const std::size_t fault = PathDataFault(data); fault != NOWHERE) {
-                Fail(valueAt + fault,
-                     fmt::format("the path data does not parse from \"{}\"", data.substr(fault, QUOTED)));
+        check.m_open.push_back({std::string(element), check.Line()});
+        if (element == "path") {
+            for (const XML_Char** attribute = attributes; *attribute; attribute += 2) {
+                if (std::string_view(attribute[0]) == "d") {
+                    check.CheckPathData(attribute[1]);
+                }
             }
         }
     }
 
-    void CloseElement() {
-        const std::size_t start = m_at;
-        m_at += 2;
-        const std::string_view name = ReadName();
-        SkipSpace();
-        if (Peek() != '>') {
-            Fail(start, fmt::format("</{}> is cut short", name));
+    static void OnEnd(void* data, const XML_Char* /*name*/) {
+        // After a stop the library may still close an element that was never counted.
+        if (MarkupCheck& check = From(data); !check.m_open.empty()) {
+            check.m_open.pop_back();
         }
-        ++m_at;
-        if (m_open.empty() || m_open.back().name != name) {
-            Fail(start, m_open.empty() ? fmt::format("</{}> closes nothing", name)
-                                       : fmt::format("</{}> closes <{}>", name, m_open.back().name));
+    }
+
+    /// The pictures are drawn as they are written: a declared entity could stand for anything, even for a text that
+    /// grows beyond the memory, and the picture library reads none of it.
+    static void OnDocumentType(void* data, const XML_Char* /*name*/, const XML_Char* /*system*/,
+                               const XML_Char* /*public*/, int /*hasInternalSubset*/) {
+        MarkupCheck& check = From(data);
+        check.Stop(check.Line(), "a picture may not have a document type declaration");
+    }
+
+    static void OnEntity(void* data, const XML_Char* name, int /*isParameter*/, const XML_Char* /*value*/,
+                         int /*length*/, const XML_Char* /*base*/, const XML_Char* /*system*/,
+                         const XML_Char* /*public*/, const XML_Char* /*notation*/) {
+        MarkupCheck& check = From(data);
+        check.Stop(check.Line(), fmt::format("a picture may not declare the entity \"{}\"", name));
+    }
+
+    void ReadRoot(const XML_Char** attributes) {
+        for (const XML_Char** attribute = attributes; *attribute; attribute += 2) {
+            const std::string_view name = attribute[0];
+            if (name == "width") {
+                m_root.width = attribute[1];
+            } else if (name == "height") {
+                m_root.height = attribute[1];
+            } else if (name == "viewBox") {
+                m_root.viewBox = attribute[1];
+            }
         }
-        m_open.pop_back();
+    }
+
+    void CheckPathData(std::string_view data) {
+        const std::size_t fault = PathDataFault(data);
+        if (fault == NOWHERE) {
+            return;
+        }
+        // The library gives the value with its line breaks made spaces, so the line is counted in the tag as written.
+        const auto tagStart = static_cast<std::size_t>(XML_GetCurrentByteIndex(m_parser.get()));
+        const std::string_view tag =
+            m_text.substr(tagStart, static_cast<std::size_t>(XML_GetCurrentByteCount(m_parser.get())));
+        const std::size_t valueStart = ValueStart(tag, "d");
+        const std::size_t faultInTag = valueStart == NOWHERE ? 0 : std::min(valueStart + fault, tag.size());
+        const auto breaks = std::count(tag.begin(), tag.begin() + static_cast<std::ptrdiff_t>(faultInTag), '\n');
+        Stop(Line() + breaks, fmt::format("the path data does not parse from \"{}\"", data.substr(fault, QUOTED)));
     }
 
     std::string_view m_text;
-    std::size_t m_at = 0;
+    Owned<XML_ParserStruct, XML_ParserFree> m_parser;
     std::vector<Element> m_open;
     bool m_hasRoot = false;
+    SvgRoot m_root;
+    std::string m_fault;
 };
 
 } // namespace
 
-void CheckSvg(std::string_view svg) {
-    MarkupReader(svg).Check();
+SvgRoot CheckSvg(std::string_view svg) {
+    return MarkupCheck(svg).Check();
 }
 
 std::size_t PathDataFault(std::string_view data) {

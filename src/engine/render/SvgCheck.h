@@ -2,13 +2,21 @@
 // a path as far as its data parses, without a word; the picture then looks almost right and nobody knows why.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace Tervallo::inline Engine {
 
-/// Throws std::runtime_error, "line N: cause", unless every element of the text is closed within one <svg> element
-/// and the data of every <path> parses whole.
-void CheckSvg(std::string_view svg);
+/// What the <svg> element says of the picture's size, as written; empty where it says nothing.
+struct SvgRoot {
+    std::string width;
+    std::string height;
+    std::string viewBox;
+};
+
+/// Throws std::runtime_error, "line N: cause", unless the text is well-formed markup with one <svg> element, declares
+/// no document type, and the data of every <path> parses whole.
+[[nodiscard]] SvgRoot CheckSvg(std::string_view svg);
 
 /// Where path data stops parsing; npos when it parses whole. Empty data draws nothing, and parses.
 [[nodiscard]] std::size_t PathDataFault(std::string_view data);

@@ -36,6 +36,48 @@ auto Retried(Call call) {
     return result;
 }
 
+/// What a path names, in the words of a message.
+std::string_view KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) {
+        return "a folder";
+    }
+    if (S_ISFIFO(mode)) {
+        return "a pipe";
+    }
+    if (S_ISCHR(mode) || S_ISBLK(mode)) {
+        return "a device";
+    }
+    if (S_ISSOCK(mode)) {
+        return "a socket";
+    }
+    return "something else";
+}
+
+/// A file refused for what it is, not for a failed call: the system's words for the code would only confuse.
+class Refusal : public std::system_error {
+public:
+    Refusal(int code, std::string message)
+        : std::system_error(code, std::generic_category()), m_message(std::move(message)) {}
+    [[nodiscard]] const char* what() const noexcept override { return m_message.c_str(); }
+
+private:
+    std::string m_message;
+};
+
+Refusal TooLarge(std::string_view path, std::uintmax_t size, std::size_t largest) {
+    return {EFBIG, fmt::format("{} is {} bytes, more than {}", path, size, largest)};
+}
+
+/// A pipe would wait for a writer, and a device could send bytes without end.
+void RefuseUnlessReadable(const struct stat& status, std::string_view path, std::size_t largest) {
+    if (!S_ISREG(status.st_mode)) {
+        throw Refusal(EINVAL, fmt::format("{} is {}, not a regular file", path, KindOf(status.st_mode)));
+    }
+    if (static_cast<std::uintmax_t>(status.st_size) > largest) {
+        throw TooLarge(path, static_cast<std::uintmax_t>(status.st_size), largest);
+    }
+}
+
 class OpenFile {
 public:
     OpenFile(std::string path, int flags, const SystemCalls& calls = SystemCalls::Real())
@@ -53,16 +95,8 @@ public:
     std::string ReadAll(std::size_t largest) {
         struct stat status {};
         Checked(m_calls.status(m_descriptor, status), "examine", m_path);
-        if (!S_ISREG(status.st_mode)) {
-            throw std::system_error(EINVAL, std::generic_category(), fmt::format("{} is not a regular file", m_path));
-        }
-        const auto tooLarge = [&](auto size) {
-            return std::system_error(EFBIG, std::generic_category(),
-                                     fmt::format("{} is {} bytes, more than {}", m_path, size, largest));
-        };
-        if (static_cast<std::size_t>(status.st_size) > largest) {
-            throw tooLarge(status.st_size);
-        }
+        // Something else may have been put in its place since the path was looked at.
+        RefuseUnlessReadable(status, m_path, largest);
         std::string bytes;
         std::array<char, 4096> chunk{};
         while (const auto count = Checked(
@@ -70,7 +104,7 @@ public:
             bytes.append(chunk.data(), static_cast<std::size_t>(count));
             // It may be growing while it is read.
             if (bytes.size() > largest) {
-                throw tooLarge(bytes.size());
+                throw TooLarge(m_path, bytes.size(), largest);
             }
         }
         return bytes;
@@ -124,6 +158,7 @@ const SystemCalls& SystemCalls::Real() {
     static const SystemCalls REAL{
         .open = [](const char* path, int flags) { return ::open(path, flags | O_CLOEXEC, NEW_FILE_MODE); },
         .status = [](int file, struct stat& found) { return ::fstat(file, &found); },
+        .statusAt = [](const char* path, struct stat& found) { return ::stat(path, &found); },
         .read = ::read,
         .write = ::write,
         .sync = ::fsync,
@@ -137,7 +172,10 @@ const SystemCalls& SystemCalls::Real() {
 
 std::optional<std::string> Read(const std::string& path, std::size_t largest, const SystemCalls& calls) {
     try {
-        // Without waiting for a writer, should it be a pipe.
+        struct stat status {};
+        Checked(Retried([&] { return calls.statusAt(path.c_str(), status); }), "examine", path);
+        RefuseUnlessReadable(status, path, largest);
+        // Without waiting for a writer, should a pipe have taken its place since.
         return OpenFile(path, O_RDONLY | O_NONBLOCK, calls).ReadAll(largest);
     } catch (const std::system_error& error) {
         if (error.code() == std::errc::no_such_file_or_directory) {

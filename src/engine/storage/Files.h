@@ -19,6 +19,7 @@ struct SystemCalls {
 
     std::function<int(const char* path, int flags)> open;
     std::function<int(int file, struct stat& status)> status;
+    std::function<int(const char* path, struct stat& status)> statusAt;
     std::function<long(int file, void* bytes, std::size_t count)> read;
     std::function<long(int file, const void* bytes, std::size_t count)> write;
     std::function<int(int file)> sync;
@@ -36,8 +37,8 @@ public:
 };
 
 /// Nothing when there is no such file. Anything but a regular file of at most `largest` bytes is refused unread, with
-/// a std::system_error, so that a pipe, a device or a folder never blocks or floods the caller. Interrupted calls are
-/// retried.
+/// a std::system_error, so that a pipe, a device or a folder never blocks or floods the caller: what is at the path is
+/// looked at before it is opened, since opening a device can itself do something. Interrupted calls are retried.
 [[nodiscard]] std::optional<std::string> Read(const std::string& path,
                                               std::size_t largest = std::numeric_limits<std::size_t>::max(),
                                               const SystemCalls& calls = SystemCalls::Real());

@@ -32,9 +32,8 @@ Vec3 GraphicEffect::Band(Rect graphic) const {
 void EffectTweener::Declare(Settings& settings) {
     settings.Optional("duration", m_duration);
     settings.Optional("delay", m_delay);
-    settings.Optional("pause", m_pause);
+    settings.OptionalNotNegative("pause", m_pause);
     settings.Check(m_duration > 0, "duration", "must be positive");
-    settings.Check(m_pause >= 0, "pause", "must not be negative");
 }
 
 void EffectTweener::OnLoaded() {

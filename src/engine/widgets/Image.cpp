@@ -24,12 +24,10 @@ void Image::Declare(Settings& settings) {
     Graphic::Declare(settings);
     settings.Optional("sprite", m_sprite);
     settings.Optional("preserveAspect", m_preservesAspect);
-    settings.Optional("border", m_border);
-    settings.Optional("cornerRadius", m_cornerRadius);
+    settings.OptionalNotNegative("border", m_border);
+    settings.OptionalNotNegative("cornerRadius", m_cornerRadius);
     settings.Optional("strokeWidth", m_strokeWidth);
     settings.Optional("gradient", m_gradient);
-    settings.Check(m_border.x >= 0 && m_border.y >= 0, "border", "must not be negative");
-    settings.Check(m_cornerRadius >= 0, "cornerRadius", "must not be negative");
 }
 
 bool Image::IsSolid() const {

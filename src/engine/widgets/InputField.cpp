@@ -9,8 +9,7 @@ namespace Tervallo::inline Engine {
 void InputField::Declare(Settings& settings) {
     settings.Required("label", m_label);
     settings.Optional("placeholder", m_placeholder);
-    settings.Optional("characterLimit", m_characterLimit);
-    settings.Check(m_characterLimit >= 0, "characterLimit", "must not be negative");
+    settings.OptionalNotNegative("characterLimit", m_characterLimit);
 }
 
 void InputField::SetFocused(bool isFocused) {

@@ -1,6 +1,7 @@
 // One look that the player can own, and what the store needs to draw it: three tinted pictures and a price.
 //
-// Settings: guid, currencyType. Saves know a skin by the hash of its guid, so a guid must never change.
+// Settings: guid, currencyType, price. Saves know a skin by the hash of its guid, so a guid must never change. A price
+// is never negative: buying the skin would pay the player.
 #pragma once
 
 #include "engine/math/Color.h"
@@ -21,7 +22,10 @@ class AbstractSkinData {
 public:
     Tervallo::CurrencyType CurrencyType = Tervallo::CurrencyType::Coins;
     std::string GUID;
+    int Price;
 
+    /// Each kind has its own price for a skin that names none.
+    explicit AbstractSkinData(int in_defaultPrice) : Price(in_defaultPrice) {}
     virtual ~AbstractSkinData() = default;
     void Declare(Settings& in_settings);
 
@@ -44,7 +48,7 @@ public:
     [[nodiscard]] virtual bool StoreItemImage3IsEnabled() const = 0;
     [[nodiscard]] virtual const Sprite* StoreItemImage3() const = 0;
     [[nodiscard]] virtual Color StoreItemImage3Color() const = 0;
-    [[nodiscard]] virtual int StoreItemCost() const = 0;
+    [[nodiscard]] int StoreItemCost() const { return Price; }
 
 private:
     bool m_isUnlocked = false;

@@ -8,8 +8,6 @@ namespace Tervallo::Game::Skins {
 void CarSkinData::Declare(Settings& in_settings) {
     AbstractSkinData::Declare(in_settings);
     in_settings.Optional("carModel", CarModel);
-    in_settings.Optional("price", Price);
-    in_settings.Check(Price >= 0, "price", "must not be negative");
     in_settings.Optional("carBodyColor", CarBodyColor);
     in_settings.Optional("carContainerColor", CarContainerColor);
     in_settings.Optional("carBottomBorderColor", CarBottomBorderColor);

@@ -8,8 +8,6 @@ namespace Tervallo::Game::Skins {
 void ParcelSkinData::Declare(Settings& in_settings) {
     AbstractSkinData::Declare(in_settings);
     in_settings.Optional("parcelModel", ParcelModel);
-    in_settings.Optional("price", Price);
-    in_settings.Check(Price >= 0, "price", "must not be negative");
     in_settings.Optional("color", Color);
     in_settings.Optional("color2", Color2);
     in_settings.Optional("shopColor", ShopColor);

@@ -52,21 +52,41 @@ TEST(SpriteTest, APictureThatWouldDrawOtherwiseThanItSaysIsRefusedWithItsLineAnd
     const std::string whole = Picture(R"(<g fill="#FF0000"><path d="M0 0H10V10Z"/></g>)");
     const std::pair<std::string, const char*> cases[] = {
         {whole.substr(0, whole.find("</g>")), "line 2: <g> is never closed: the picture is cut short"},
-        {whole.substr(0, whole.find("V10")), "line 2: d of <path> is cut short"},
-        {whole.substr(0, whole.find("width")), "line 1: <svg> is cut short"},
+        {whole.substr(0, whole.find("V10")), "line 2: the picture is cut short"},
+        {whole.substr(0, whole.find("width")), "line 1: the picture is cut short"},
         {Picture("<path d=\"M0 0H10\n V10 K\"/>"), R"(line 3: the path data does not parse from "K")"},
-        {Picture("<g></svg>"), "line 2: </svg> closes <g>"},
-        {Picture("<!-- a note"), "line 2: a comment is never closed"},
+        {Picture("<g>\n</svg>"), "line 3: this does not close <g> of line 2"},
+        {Picture("<!-- a note"), "line 2: the picture is cut short"},
         {Picture("", R"(width="100" height="8193")"), "a side of 8193 is larger than 8192"},
         {Picture("", R"(viewBox="0 0 20000 10")"), "a side of 20000 is larger than 8192"},
-        {whole + "<svg width=\"1\" height=\"1\"/>", "line 4: <svg> comes after the end of the picture"},
+        {whole + "<svg width=\"1\" height=\"1\"/>", "line 4: more comes after the end of the picture"},
         {"<html></html>", "line 1: the picture is <html>, not <svg>"},
+        {"", "line 1: there is no <svg> element"},
+        // The picture library reads none of these, and an entity can stand for a text that fills the memory.
+        {"<!DOCTYPE svg>\n" + whole, "line 1: a picture may not have a document type declaration"},
+        {R"(<!DOCTYPE svg [<!ENTITY a "aaaaaaaaaa"><!ENTITY b "&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;">]>)" + whole,
+         "line 1: a picture may not have a document type declaration"},
+        {Picture(R"(<g fill="&red;"/>)"), "line 2: undefined entity"},
     };
     for (const auto& [svg, message] : cases) {
         EXPECT_THAT([&] { Sprite{svg}; }, ThrowsMessage<std::runtime_error>(HasSubstr(message))) << svg;
     }
     EXPECT_EQ(Sprite(Picture("<?xml-stylesheet x?><!-- > --><path d='M0 0H1'/>", R"(width="8192" height="1")")).Size(),
               Vec2(8192, 1));
+}
+
+TEST(SpriteTest, TheSizeIsTheRootsAsTheMarkupReadsIt) {
+    const std::pair<std::string, Vec2> cases[] = {
+        {Picture("", R"(width="100" height="50")"), {100, 50}},
+        {Picture("", R"(viewBox="0 0 30 40")"), {30, 40}},
+        {Picture("", "viewBox='0 0 30 40' width='60'"), {60, 40}},
+        // A ">" in a value, or a size that another element names first, is no end of the root's attributes.
+        {Picture("", R"(aria-label="a &gt; b > c" width="7" height="8")"), {7, 8}},
+        {"<!-- <svg width=\"1\" height=\"1\"> -->\n" + Picture("", "\n  width=\"12\"\n  height=\"9\""), {12, 9}},
+    };
+    for (const auto& [svg, size] : cases) {
+        EXPECT_EQ(Sprite(svg).Size(), size) << svg;
+    }
 }
 
 TEST(SpriteTest, EveryShippedPicturePasses) {

@@ -50,6 +50,7 @@ Files::SystemCalls CallsWithFaults(const FaultPlan& plan) {
     calls.close = [plan](int file) { return ::close(file) != 0 || plan("close") ? -1 : 0; };
     AddFault(calls.open, "open", plan);
     AddFault(calls.status, "status", plan);
+    AddFault(calls.statusAt, "statusAt", plan);
     AddFault(calls.read, "read", plan);
     AddFault(calls.write, "write", plan);
     AddFault(calls.sync, "sync", plan);
@@ -243,11 +244,11 @@ TEST_F(PreferencesTest, AFailedReadLeavesTheFileAsItIsForTheNextStart) {
     };
     // The first open is the folder's, for the lock; the second is the file's. The second read finds the end.
     const Case cases[] = {
-        {"open", 1, EMFILE, Unsaved},      {"open", 2, EACCES, Unsaved}, {"open", 2, EIO, Unsaved},
-        {"open", 2, EMFILE, Unsaved},      {"status", 1, EIO, Unsaved},  {"read", 1, EIO, Unsaved},
-        {"read", 2, EIO, Unsaved},         {"open", 1, EINTR, Read},     {"open", 2, EINTR, Read},
-        {"read", 1, EINTR, Read},          {"read", 2, EINTR, Read},     {"lock", 1, EINTR, Read},
-        {"lock", 1, ENOLCK, ReadUnlocked},
+        {"open", 1, EMFILE, Unsaved},      {"open", 2, EACCES, Unsaved},     {"open", 2, EIO, Unsaved},
+        {"open", 2, EMFILE, Unsaved},      {"status", 1, EIO, Unsaved},      {"read", 1, EIO, Unsaved},
+        {"read", 2, EIO, Unsaved},         {"open", 1, EINTR, Read},         {"open", 2, EINTR, Read},
+        {"read", 1, EINTR, Read},          {"read", 2, EINTR, Read},         {"lock", 1, EINTR, Read},
+        {"lock", 1, ENOLCK, ReadUnlocked}, {"statusAt", 1, EACCES, Unsaved}, {"statusAt", 1, EINTR, Read},
     };
     for (const auto& [call, nth, error, outcome] : cases) {
         SCOPED_TRACE(fmt::format("{} {} {}", call, nth, std::strerror(error)));
@@ -300,8 +301,16 @@ TEST_F(PreferencesTest, WhatCannotBeASaveIsNotReadAndStaysAsItIs) {
             }
         });
         {
-            Preferences preferences(folder.Path());
+            // Not even opened: opening a device can itself do something, such as rewind a tape.
+            std::vector<std::string> opened;
+            Files::SystemCalls calls = Files::SystemCalls::Real();
+            calls.open = [&, real = calls.open](const char* name, int flags) {
+                opened.emplace_back(name);
+                return real(name, flags);
+            };
+            Preferences preferences(folder.Path(), calls);
             writer.request_stop();
+            EXPECT_THAT(opened, testing::Not(testing::Contains(path)));
             EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Progress is not being saved")));
             SetNewState(preferences);
             EXPECT_FALSE(preferences.Flush());

@@ -48,7 +48,8 @@ public:
     [[nodiscard]] virtual bool StoreItemImage3IsEnabled() const = 0;
     [[nodiscard]] virtual const Sprite* StoreItemImage3() const = 0;
     [[nodiscard]] virtual Color StoreItemImage3Color() const = 0;
-    [[nodiscard]] int StoreItemCost() const { return Price; }
+    /// Both kinds cost their price.
+    [[nodiscard]] virtual int StoreItemCost() const { return Price; }
 
 private:
     bool m_isUnlocked = false;

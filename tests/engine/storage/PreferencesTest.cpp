@@ -55,6 +55,7 @@ Files::SystemCalls CallsWithFaults(const FaultPlan& plan) {
     AddFault(calls.sync, "sync", plan);
     AddFault(calls.rename, "rename", plan);
     AddFault(calls.link, "link", plan);
+    AddFault(calls.unlink, "unlink", plan);
     AddFault(calls.lock, "lock", plan);
     return calls;
 }
@@ -356,6 +357,47 @@ TEST_F(PreferencesTest, ADamagedFileKeepsItsNameUntilTheSalvagedStateReplacesIt)
     const Preferences nextStart(folder.Path());
     EXPECT_EQ(nextStart.GetString("word"), "old");
     EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr(kept)));
+}
+
+TEST_F(PreferencesTest, WhatIsPlantedAtTheDraftsNameIsNeitherFollowedNorWrittenInto) {
+    const TemporaryFolder elsewhere;
+    const std::string theirs = elsewhere.Path() + "/theirs";
+    const std::string missing = elsewhere.Path() + "/missing";
+    const std::string damaged = R"({"coins": 1, "cut)";
+    const std::string kept = std::string(FILE_NAME) + ".unreadable-1";
+    const std::pair<const char*, std::function<void(const std::string&)>> plants[] = {
+        {"link", [&](const std::string& draft) { std::filesystem::create_symlink(theirs, draft); }},
+        {"dangling link", [&](const std::string& draft) { std::filesystem::create_symlink(missing, draft); }},
+        {"another name of their file",
+         [&](const std::string& draft) { std::filesystem::create_hard_link(theirs, draft); }},
+    };
+    for (const auto& [plantName, plant] : plants) {
+        // The save's own draft, and that of the copy of a damaged file where the file system has no hard links.
+        for (const bool isDamaged : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}, {}", plantName, isDamaged ? "kept copy" : "save"));
+            std::filesystem::remove_all(folder.Path());
+            folder.Write(FILE_NAME, isDamaged ? damaged : OLD);
+            elsewhere.Write("theirs", "not the game's");
+            plant(folder.Path() + "/" + (isDamaged ? kept : FILE_NAME) + ".new");
+            {
+                Preferences preferences(folder.Path(), CallsWithFaults(FullDiskFor({"link"})));
+                SetNewState(preferences);
+                EXPECT_TRUE(preferences.Flush());
+            }
+            EXPECT_EQ(OnDisk(), NEW);
+            EXPECT_EQ(std::filesystem::symlink_status(folder.Path() + "/" + FILE_NAME).type(),
+                      std::filesystem::file_type::regular);
+            EXPECT_EQ(elsewhere.Read("theirs"), "not the game's");
+            EXPECT_FALSE(std::filesystem::exists(missing));
+            if (isDamaged) {
+                EXPECT_EQ(folder.Read(kept), damaged);
+                EXPECT_THAT(FolderEntries(), ElementsAre(FILE_NAME, kept));
+            } else {
+                EXPECT_THAT(FolderEntries(), ElementsAre(FILE_NAME));
+            }
+            log.TakeWarnings();
+        }
+    }
 }
 
 TEST_F(PreferencesTest, AValueThatCouldNotBeReadIsKeptOnceBeforeItIsReplaced) {

@@ -51,44 +51,44 @@ bool Preferences::HasKey(std::string_view key) const {
 
 int Preferences::GetInt(std::string_view key, int fallback) const {
     const auto found = m_values.find(key);
-    if (found != m_values.end() && found->second.IsInt()) {
-        return found->second.AsInt();
-    }
-    KeepBeforeReplacing(key);
-    return fallback;
+    return found != m_values.end() && found->second.json.IsInt() ? found->second.json.AsInt() : fallback;
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
     const auto found = m_values.find(key);
-    if (found != m_values.end() && found->second.IsText()) {
-        return found->second.AsText();
-    }
-    KeepBeforeReplacing(key);
-    return std::string(fallback);
+    return found != m_values.end() && found->second.json.IsText() ? found->second.json.AsText() : std::string(fallback);
 }
 
 void Preferences::SetInt(std::string_view key, int value) {
-    m_values[std::string(key)] = value;
+    Set(key, value);
 }
 
 void Preferences::SetString(std::string_view key, std::string value) {
-    m_values[std::string(key)] = std::move(value);
+    Set(key, std::move(value));
+}
+
+void Preferences::Set(std::string_view key, Json value) {
+    Value& stored = m_values[std::string(key)];
+    // Every key has one kind: the owner read the file's value as its own kind, and got the fallback.
+    if (stored.isAsFound && (value.IsInt() ? !stored.json.IsInt() : !stored.json.IsText())) {
+        stored.isToKeep = true;
+    }
+    stored.json = std::move(value);
+    stored.isAsFound = false;
 }
 
 // What the player deletes is not kept.
 void Preferences::DeleteKey(std::string_view key) {
     m_values.erase(std::string(key));
-    m_unreadable.erase(std::string(key));
 }
 
 void Preferences::DeleteAll() {
     m_values.clear();
-    m_unreadable.clear();
 }
 
-void Preferences::KeepBeforeReplacing(std::string_view key) const {
-    if (const auto found = m_values.find(key); found != m_values.end()) {
-        m_unreadable.try_emplace(std::string(key), found->second.Dump());
+void Preferences::KeepBeforeReplacing(std::string_view key) {
+    if (const auto found = m_values.find(key); found != m_values.end() && found->second.isAsFound) {
+        found->second.isToKeep = true;
     }
 }
 
@@ -98,7 +98,7 @@ bool Preferences::Flush() {
     }
     Json::Object members;
     for (const auto& [key, value] : m_values) {
-        members.push_back({key, value});
+        members.push_back({key, value.json});
     }
     try {
         KeepUnreadableValues();
@@ -132,7 +132,7 @@ void Preferences::Load() {
 
 void Preferences::TakeMembers(const Json& object) {
     for (const auto& [key, value] : object.AsObject()) {
-        m_values[key] = value;
+        m_values[key] = {.json = value, .isAsFound = true};
     }
 }
 
@@ -174,9 +174,8 @@ void Preferences::KeepUnreadableValues() {
         return;
     }
     std::vector<std::string_view> replaced;
-    for (const auto& [key, stored] : m_unreadable) {
-        const auto found = m_values.find(key);
-        if (found == m_values.end() || found->second.Dump() != stored) {
+    for (const auto& [key, value] : m_values) {
+        if (value.isToKeep && !value.isAsFound) {
             replaced.push_back(key);
         }
     }

@@ -359,6 +359,55 @@ TEST_F(PreferencesTest, ADamagedFileKeepsItsNameUntilTheSalvagedStateReplacesIt)
     EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr(kept)));
 }
 
+TEST_F(PreferencesTest, OnlyAValueAsTheFileHeldItIsKept) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> file;
+        std::function<void(Preferences&)> change;
+        bool isKept;
+    };
+    const Case cases[] = {
+        {"set in this run and read as another kind", std::nullopt,
+         [](Preferences& preferences) {
+             preferences.SetInt("k", 1);
+             EXPECT_EQ(preferences.GetString("k", "none"), "none");
+             preferences.SetInt("k", 2);
+         },
+         false},
+        {"set in this run, then kept by its owner", R"({"k":1})",
+         [](Preferences& preferences) {
+             preferences.SetInt("k", 2);
+             preferences.KeepBeforeReplacing("k");
+             preferences.SetInt("k", 3);
+         },
+         false},
+        {"read fine and replaced by the same kind", R"({"k":"x"})",
+         [](Preferences& preferences) { preferences.SetString("k", "y"); }, false},
+        {"replaced by another kind", R"({"k":1})", [](Preferences& preferences) { preferences.SetString("k", "one"); },
+         true},
+        {"of no kind the game reads, replaced", R"({"k":0.5})",
+         [](Preferences& preferences) { preferences.SetInt("k", 1); }, true},
+    };
+    const std::string kept = std::string(FILE_NAME) + ".unreadable-1";
+    for (const auto& [name, file, change, isKept] : cases) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(folder.Path());
+        if (file) {
+            folder.Write(FILE_NAME, *file);
+        }
+        Preferences preferences(folder.Path());
+        change(preferences);
+        EXPECT_TRUE(preferences.Flush());
+        if (isKept) {
+            EXPECT_EQ(folder.Read(kept), *file);
+            EXPECT_THAT(log.TakeWarnings(), ElementsAre(AllOf(HasSubstr("saved k could"), HasSubstr(kept))));
+        } else {
+            EXPECT_THAT(FolderEntries(), ElementsAre(FILE_NAME));
+            EXPECT_THAT(log.TakeWarnings(), testing::IsEmpty());
+        }
+    }
+}
+
 TEST_F(PreferencesTest, WhatIsPlantedAtTheDraftsNameIsNeitherFollowedNorWrittenInto) {
     const TemporaryFolder elsewhere;
     const std::string theirs = elsewhere.Path() + "/theirs";
@@ -408,17 +457,17 @@ TEST_F(PreferencesTest, AValueThatCouldNotBeReadIsKeptOnceBeforeItIsReplaced) {
         Preferences preferences(folder.Path());
         preferences.KeepBeforeReplacing("b");
         preferences.DeleteKey("b");
-        // Read as the wrong kind, it is found out as well.
+        // An owner that reads a number gets the fallback, and later writes a number over the text.
         EXPECT_EQ(preferences.GetInt("a", 7), 7);
         preferences.SetInt("c", 2);
         EXPECT_TRUE(preferences.Flush());
         EXPECT_THAT(FolderEntries(), ElementsAre(FILE_NAME));
 
-        preferences.SetString("a", "new");
+        preferences.SetInt("a", 8);
         EXPECT_TRUE(preferences.Flush());
         EXPECT_EQ(folder.Read(kept), original);
         EXPECT_THAT(log.TakeWarnings(), ElementsAre(AllOf(HasSubstr("saved a could"), HasSubstr(kept))));
-        preferences.SetString("a", "newer");
+        preferences.SetInt("a", 9);
         EXPECT_TRUE(preferences.Flush());
         EXPECT_THAT(FolderEntries(), ElementsAre(FILE_NAME, kept));
     }

@@ -58,7 +58,9 @@ private:
     void SetAside(std::string_view cause);
     void KeepUnreadableValues();
     [[nodiscard]] std::string Path() const { return m_folder + "/preferences.json"; }
+    [[nodiscard]] std::string KeptPath(int number) const;
     [[nodiscard]] std::string UnusedKeptPath() const;
+    [[nodiscard]] std::optional<std::string> FoundKeptPath() const;
 
     std::string m_folder;
     Files::SystemCalls m_calls;

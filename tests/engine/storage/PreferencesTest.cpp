@@ -359,6 +359,53 @@ TEST_F(PreferencesTest, ADamagedFileKeepsItsNameUntilTheSalvagedStateReplacesIt)
     EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr(kept)));
 }
 
+TEST_F(PreferencesTest, ADamagedFileOnADiskThatStaysFullIsKeptOnce) {
+    const std::string damaged = R"({"coins": 1, "cut)";
+    const std::string first = std::string(FILE_NAME) + ".unreadable-1";
+    const std::string second = std::string(FILE_NAME) + ".unreadable-2";
+    const std::string path = folder.Path() + "/" + FILE_NAME;
+    struct Case {
+        const char* name;
+        std::function<void()> plant;
+        std::vector<std::string> entries;
+        std::string keptName;
+    };
+    const Case cases[] = {
+        {"nothing kept yet", [] {}, {FILE_NAME, first}, first},
+        {"a copy from a start without hard links", [&] { folder.Write(first, damaged); }, {FILE_NAME, first}, first},
+        {"a copy after a name that the player removed",
+         [&] { folder.Write(second, damaged); },
+         {FILE_NAME, second},
+         second},
+        {"an older damaged file", [&] { folder.Write(first, R"({"older)"); }, {FILE_NAME, first, second}, second},
+        {"a link to the save, which keeps nothing",
+         [&] { std::filesystem::create_symlink(FILE_NAME, folder.Path() + "/" + first); },
+         {FILE_NAME, first, second},
+         second},
+    };
+    for (const auto& [name, plant, entries, keptName] : cases) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(folder.Path());
+        folder.Write(FILE_NAME, damaged);
+        plant();
+        for (int start = 1; start <= 3; ++start) {
+            Preferences preferences(folder.Path(), CallsWithFaults(FullDiskFor({"write"})));
+            EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr(keptName)));
+            log.TakeErrors();
+        }
+        EXPECT_EQ(folder.Read(FILE_NAME), damaged);
+        EXPECT_THAT(FolderEntries(), testing::ElementsAreArray(entries));
+        EXPECT_EQ(folder.Read(keptName), damaged);
+
+        // With room on the disk again, the salvaged state takes the file's place.
+        { const Preferences preferences(folder.Path()); }
+        EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr(keptName)));
+        EXPECT_EQ(OnDisk(), R"({"coins":1})");
+        EXPECT_THAT(FolderEntries(), testing::ElementsAreArray(entries));
+        EXPECT_EQ(std::filesystem::symlink_status(path).type(), std::filesystem::file_type::regular);
+    }
+}
+
 TEST_F(PreferencesTest, OnlyAValueAsTheFileHeldItIsKept) {
     struct Case {
         const char* name;
@@ -485,6 +532,30 @@ TEST_F(PreferencesTest, AValueThatCouldNotBeReadIsKeptOnceBeforeItIsReplaced) {
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("not being saved")));
     EXPECT_EQ(folder.Read(FILE_NAME), original);
     EXPECT_THAT(FolderEntries(), ElementsAre(FILE_NAME));
+}
+
+TEST_F(PreferencesTest, AValueKeptByARunWhoseSaveFailedIsNotKeptAgain) {
+    const std::string original = R"({"a": "unreadable"})";
+    const std::string kept = std::string(FILE_NAME) + ".unreadable-1";
+    folder.Write(FILE_NAME, original);
+    for (int run = 1; run <= 3; ++run) {
+        SCOPED_TRACE(run);
+        // The copy takes its name, and then the disk is full for the save itself.
+        Files::SystemCalls calls = Files::SystemCalls::Real();
+        calls.rename = [](const char* from, const char* to) {
+            errno = ENOSPC;
+            return std::string_view(to).ends_with(FILE_NAME) ? -1 : std::rename(from, to);
+        };
+        Preferences preferences(folder.Path(), calls);
+        preferences.KeepBeforeReplacing("a");
+        preferences.SetString("a", "new");
+        EXPECT_FALSE(preferences.Flush());
+        EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr(kept)));
+        log.TakeErrors();
+    }
+    EXPECT_EQ(folder.Read(FILE_NAME), original);
+    EXPECT_EQ(folder.Read(kept), original);
+    EXPECT_THAT(FolderEntries(), ElementsAre(FILE_NAME, kept));
 }
 
 } // namespace

@@ -144,7 +144,7 @@ T CoreSave::GetValue(std::string_view in_key, T in_default, Parser in_parse) {
 
 template <class T, class Parser>
 T CoreSave::LoadFromPlayerPrefs(std::string_view in_key, T in_default, Parser in_parse) {
-    const Preferences& preferences = Service<Preferences>();
+    Preferences& preferences = Service<Preferences>();
     if (!preferences.HasKey(in_key)) {
         return in_default;
     }

@@ -165,6 +165,7 @@ const SystemCalls& SystemCalls::Real() {
         .close = ::close,
         .rename = std::rename,
         .link = ::link,
+        .unlink = ::unlink,
         .lock = ::flock,
     };
     return REAL;
@@ -187,14 +188,24 @@ std::optional<std::string> Read(const std::string& path, std::size_t largest, co
 
 void Replace(const std::string& path, std::string_view bytes, const SystemCalls& calls) {
     const std::string draftPath = path + ".new";
+    bool isDraftOurs = false;
     try {
-        OpenFile draft(draftPath, O_WRONLY | O_CREAT | O_TRUNC, calls);
+        // A draft left by a game that stopped halfway goes, and so does anything planted there: opened by its name,
+        // a link would have the save written into the file that it points to.
+        if (Retried([&] { return calls.unlink(draftPath.c_str()); }) != 0 && errno != ENOENT) {
+            Checked(-1, "remove", draftPath);
+        }
+        OpenFile draft(draftPath, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, calls);
+        isDraftOurs = true;
         draft.Write(bytes);
         draft.Sync();
         draft.Close();
         Checked(calls.rename(draftPath.c_str(), path.c_str()), "replace", path);
     } catch (const std::system_error&) {
-        ::unlink(draftPath.c_str());
+        // What came there between the removal and the creation is not ours to remove.
+        if (isDraftOurs) {
+            calls.unlink(draftPath.c_str());
+        }
         throw;
     }
     // The new name is part of the folder, and outlasts a power cut only once the folder is on the disk too.

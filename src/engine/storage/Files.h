@@ -26,6 +26,7 @@ struct SystemCalls {
     std::function<int(int file)> close;
     std::function<int(const char* from, const char* to)> rename;
     std::function<int(const char* existing, const char* alias)> link;
+    std::function<int(const char* path)> unlink;
     std::function<int(int folder, int operation)> lock;
 };
 
@@ -44,7 +45,8 @@ public:
                                               const SystemCalls& calls = SystemCalls::Real());
 
 /// Whatever fails, and whenever the process or the machine stops, the file holds all of the old bytes or all of the
-/// new. A failure after the new bytes are in place is a FolderNotSynced.
+/// new. A failure after the new bytes are in place is a FolderNotSynced. Whatever already has the name of the draft
+/// beside it, a link or another's file, is removed, and neither followed nor written into.
 void Replace(const std::string& path, std::string_view bytes, const SystemCalls& calls = SystemCalls::Real());
 
 /// Gives the file a second name, or where the file system cannot, writes a copy of `bytes` under it. The original

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <unistd.h>
 
@@ -13,6 +15,8 @@ namespace {
 constexpr int INDENT = 2;
 /// Far more than any save. A larger file is something else, and reading it could take all of the memory.
 constexpr std::size_t LARGEST_FILE = std::size_t{16} << 20U;
+/// Followed by a number, the name of a kept file beside the save.
+constexpr std::string_view KEPT_SUFFIX = ".unreadable-";
 
 void ReportNotSaving(std::string_view cause) {
     Log::Error("Progress is not being saved: {}", cause);
@@ -51,44 +55,44 @@ bool Preferences::HasKey(std::string_view key) const {
 
 int Preferences::GetInt(std::string_view key, int fallback) const {
     const auto found = m_values.find(key);
-    if (found != m_values.end() && found->second.IsInt()) {
-        return found->second.AsInt();
-    }
-    KeepBeforeReplacing(key);
-    return fallback;
+    return found != m_values.end() && found->second.json.IsInt() ? found->second.json.AsInt() : fallback;
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
     const auto found = m_values.find(key);
-    if (found != m_values.end() && found->second.IsText()) {
-        return found->second.AsText();
-    }
-    KeepBeforeReplacing(key);
-    return std::string(fallback);
+    return found != m_values.end() && found->second.json.IsText() ? found->second.json.AsText() : std::string(fallback);
 }
 
 void Preferences::SetInt(std::string_view key, int value) {
-    m_values[std::string(key)] = value;
+    Set(key, value);
 }
 
 void Preferences::SetString(std::string_view key, std::string value) {
-    m_values[std::string(key)] = std::move(value);
+    Set(key, std::move(value));
+}
+
+void Preferences::Set(std::string_view key, Json value) {
+    Value& stored = m_values[std::string(key)];
+    // Every key has one kind: the owner read the file's value as its own kind, and got the fallback.
+    if (stored.isAsFound && (value.IsInt() ? !stored.json.IsInt() : !stored.json.IsText())) {
+        stored.isToKeep = true;
+    }
+    stored.json = std::move(value);
+    stored.isAsFound = false;
 }
 
 // What the player deletes is not kept.
 void Preferences::DeleteKey(std::string_view key) {
     m_values.erase(std::string(key));
-    m_unreadable.erase(std::string(key));
 }
 
 void Preferences::DeleteAll() {
     m_values.clear();
-    m_unreadable.clear();
 }
 
-void Preferences::KeepBeforeReplacing(std::string_view key) const {
-    if (const auto found = m_values.find(key); found != m_values.end()) {
-        m_unreadable.try_emplace(std::string(key), found->second.Dump());
+void Preferences::KeepBeforeReplacing(std::string_view key) {
+    if (const auto found = m_values.find(key); found != m_values.end() && found->second.isAsFound) {
+        found->second.isToKeep = true;
     }
 }
 
@@ -98,7 +102,7 @@ bool Preferences::Flush() {
     }
     Json::Object members;
     for (const auto& [key, value] : m_values) {
-        members.push_back({key, value});
+        members.push_back({key, value.json});
     }
     try {
         KeepUnreadableValues();
@@ -132,7 +136,7 @@ void Preferences::Load() {
 
 void Preferences::TakeMembers(const Json& object) {
     for (const auto& [key, value] : object.AsObject()) {
-        m_values[key] = value;
+        m_values[key] = {.json = value, .isAsFound = true};
     }
 }
 
@@ -149,24 +153,67 @@ void Preferences::Salvage(std::string_view damagedText) {
     }
 }
 
+std::string Preferences::KeptPath(int number) const {
+    return fmt::format("{}{}{}", Path(), KEPT_SUFFIX, number);
+}
+
 std::string Preferences::UnusedKeptPath() const {
     std::string keptPath;
     int number = 0;
     do {
-        keptPath = fmt::format("{}.unreadable-{}", Path(), ++number);
+        keptPath = KeptPath(++number);
     } while (std::filesystem::exists(std::filesystem::symlink_status(keptPath)));
     return keptPath;
 }
 
+// An earlier start may have kept the same file already, as a second name of it or as a copy, and then found the disk
+// too full to replace it. A link planted under a kept name keeps nothing.
+std::optional<std::string> Preferences::FoundKeptPath() const {
+    const std::string prefix = fmt::format("{}{}", std::filesystem::path(Path()).filename().string(), KEPT_SUFFIX);
+    std::vector<int> numbers;
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder)) {
+        const std::string name = entry.path().filename();
+        if (!name.starts_with(prefix)) {
+            continue;
+        }
+        const std::string_view digits = std::string_view(name).substr(prefix.size());
+        int number = 0;
+        const auto [end, failure] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+        if (failure == std::errc{} && end == digits.data() + digits.size()) {
+            numbers.push_back(number);
+        }
+    }
+    std::ranges::sort(numbers);
+    for (const int number : numbers) {
+        const std::string keptPath = KeptPath(number);
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(keptPath, error)) ||
+            std::filesystem::file_size(keptPath, error) != m_textAtStart.size()) {
+            continue;
+        }
+        try {
+            if (Files::Read(keptPath, m_textAtStart.size(), m_calls) == m_textAtStart) {
+                return keptPath;
+            }
+        } catch (const std::system_error&) {
+            // Unread, it counts as no copy: one more is better than none.
+        }
+    }
+    return std::nullopt;
+}
+
 // The damaged file keeps its own name until the salvaged state replaces it in one step, so the folder always holds a
-// save: should that write fail, the next start salvages the same file again.
+// save: should that write fail, the next start salvages the same file again, and finds it kept already.
 void Preferences::SetAside(std::string_view cause) {
-    const std::string keptPath = UnusedKeptPath();
-    Files::KeepAs(Path(), keptPath, m_textAtStart, m_calls);
+    std::optional<std::string> keptPath = FoundKeptPath();
+    if (!keptPath) {
+        keptPath = UnusedKeptPath();
+        Files::KeepAs(Path(), *keptPath, m_textAtStart, m_calls);
+    }
     m_isTextAtStartKept = true;
     // After a semicolon the parser quotes what it read, which may be any bytes and any number of them.
     Log::Warning("The saved progress is damaged ({}). The file is kept as {}", cause.substr(0, cause.find(';')),
-                 keptPath);
+                 *keptPath);
 }
 
 void Preferences::KeepUnreadableValues() {
@@ -174,24 +221,27 @@ void Preferences::KeepUnreadableValues() {
         return;
     }
     std::vector<std::string_view> replaced;
-    for (const auto& [key, stored] : m_unreadable) {
-        const auto found = m_values.find(key);
-        if (found == m_values.end() || found->second.Dump() != stored) {
+    for (const auto& [key, value] : m_values) {
+        if (value.isToKeep && !value.isAsFound) {
             replaced.push_back(key);
         }
     }
     if (replaced.empty()) {
         return;
     }
-    const std::string keptPath = UnusedKeptPath();
-    try {
-        Files::Replace(keptPath, m_textAtStart, m_calls);
-    } catch (const Files::FolderNotSynced&) {
-        // The save that follows syncs the same folder.
+    // The file on disk may be a later save of this run by now, so the copy is made from the text as it was found.
+    std::optional<std::string> keptPath = FoundKeptPath();
+    if (!keptPath) {
+        keptPath = UnusedKeptPath();
+        try {
+            Files::Replace(*keptPath, m_textAtStart, m_calls);
+        } catch (const Files::FolderNotSynced&) {
+            // The save that follows syncs the same folder.
+        }
     }
     m_isTextAtStartKept = true;
     Log::Warning("The saved {} could not be read, and is replaced now. The file as it was is kept as {}",
-                 fmt::join(replaced, ", "), keptPath);
+                 fmt::join(replaced, ", "), *keptPath);
 }
 
 } // namespace Tervallo::inline Engine

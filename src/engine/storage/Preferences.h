@@ -20,18 +20,20 @@ public:
     [[nodiscard]] const std::string& Folder() const { return m_folder; }
 
     [[nodiscard]] bool HasKey(std::string_view key) const;
-    /// The fallback stands in for a missing value and for one of the other kind, which is then kept as
-    /// KeepBeforeReplacing keeps it.
+    /// The fallback stands in for a missing value and for one of the other kind.
     [[nodiscard]] int GetInt(std::string_view key, int fallback = 0) const;
     [[nodiscard]] std::string GetString(std::string_view key, std::string_view fallback = {}) const;
 
+    /// Set over a value of another kind as the file held it, which its owner could not have read, they keep that
+    /// value as KeepBeforeReplacing does.
     void SetInt(std::string_view key, int value);
     void SetString(std::string_view key, std::string value);
     void DeleteKey(std::string_view key);
     void DeleteAll();
-    /// The stored value could not be read by its owner, who will write a value of its own over it. The next flush
-    /// that changes it first keeps the file as it was found, once a run.
-    void KeepBeforeReplacing(std::string_view key) const;
+    /// The value as the file held it could not be read by its owner, who will write a value of its own over it. The
+    /// next flush that changes it first keeps the file as it was found, once a run. A value set in this run has
+    /// nothing to keep.
+    void KeepBeforeReplacing(std::string_view key);
 
     /// Replaces the file in one step. A failure is logged, leaves the file whole, and returns false; the values stay
     /// in memory, so the next flush tries them again.
@@ -40,22 +42,31 @@ public:
     void SetFrozen(bool isFrozen) { m_isFrozen = isFrozen; }
 
 private:
+    struct Value {
+        Json json;
+        /// As the file held it at the start of the run.
+        bool isAsFound = false;
+        /// Its owner could not read it, so the file as it was found is kept before anything replaces it.
+        bool isToKeep = false;
+    };
+
     void Lock();
     void Load();
     void TakeMembers(const Json& object);
+    void Set(std::string_view key, Json value);
     void Salvage(std::string_view damagedText);
     void SetAside(std::string_view cause);
     void KeepUnreadableValues();
     [[nodiscard]] std::string Path() const { return m_folder + "/preferences.json"; }
+    [[nodiscard]] std::string KeptPath(int number) const;
     [[nodiscard]] std::string UnusedKeptPath() const;
+    [[nodiscard]] std::optional<std::string> FoundKeptPath() const;
 
     std::string m_folder;
     Files::SystemCalls m_calls;
     std::optional<Files::FolderLock> m_lock; ///< Empty when the folder is of no use, or its save could not be read.
-    std::map<std::string, Json, std::less<>> m_values;
+    std::map<std::string, Value, std::less<>> m_values;
     std::string m_textAtStart;
-    /// The stored texts of the values that could not be read. Reading is what finds them out, even a const read.
-    mutable std::map<std::string, std::string, std::less<>> m_unreadable;
     bool m_isTextAtStartKept = false;
     bool m_isFrozen = false;
 };

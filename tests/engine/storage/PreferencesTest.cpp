@@ -56,6 +56,7 @@ Files::SystemCalls CallsWithFaults(const FaultPlan& plan) {
     AddFault(calls.sync, "sync", plan);
     AddFault(calls.rename, "rename", plan);
     AddFault(calls.link, "link", plan);
+    AddFault(calls.unlink, "unlink", plan);
     AddFault(calls.lock, "lock", plan);
     return calls;
 }
@@ -367,6 +368,143 @@ TEST_F(PreferencesTest, ADamagedFileKeepsItsNameUntilTheSalvagedStateReplacesIt)
     EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr(kept)));
 }
 
+TEST_F(PreferencesTest, ADamagedFileOnADiskThatStaysFullIsKeptOnce) {
+    const std::string damaged = R"({"coins": 1, "cut)";
+    const std::string first = std::string(FILE_NAME) + ".unreadable-1";
+    const std::string second = std::string(FILE_NAME) + ".unreadable-2";
+    const std::string path = folder.Path() + "/" + FILE_NAME;
+    struct Case {
+        const char* name;
+        std::function<void()> plant;
+        std::vector<std::string> entries;
+        std::string keptName;
+    };
+    const Case cases[] = {
+        {"nothing kept yet", [] {}, {FILE_NAME, first}, first},
+        {"a copy from a start without hard links", [&] { folder.Write(first, damaged); }, {FILE_NAME, first}, first},
+        {"a copy after a name that the player removed",
+         [&] { folder.Write(second, damaged); },
+         {FILE_NAME, second},
+         second},
+        {"an older damaged file", [&] { folder.Write(first, R"({"older)"); }, {FILE_NAME, first, second}, second},
+        {"a link to the save, which keeps nothing",
+         [&] { std::filesystem::create_symlink(FILE_NAME, folder.Path() + "/" + first); },
+         {FILE_NAME, first, second},
+         second},
+    };
+    for (const auto& [name, plant, entries, keptName] : cases) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(folder.Path());
+        folder.Write(FILE_NAME, damaged);
+        plant();
+        for (int start = 1; start <= 3; ++start) {
+            Preferences preferences(folder.Path(), CallsWithFaults(FullDiskFor({"write"})));
+            EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr(keptName)));
+            log.TakeErrors();
+        }
+        EXPECT_EQ(folder.Read(FILE_NAME), damaged);
+        EXPECT_THAT(FolderEntries(), testing::ElementsAreArray(entries));
+        EXPECT_EQ(folder.Read(keptName), damaged);
+
+        // With room on the disk again, the salvaged state takes the file's place.
+        { const Preferences preferences(folder.Path()); }
+        EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr(keptName)));
+        EXPECT_EQ(OnDisk(), R"({"coins":1})");
+        EXPECT_THAT(FolderEntries(), testing::ElementsAreArray(entries));
+        EXPECT_EQ(std::filesystem::symlink_status(path).type(), std::filesystem::file_type::regular);
+    }
+}
+
+TEST_F(PreferencesTest, OnlyAValueAsTheFileHeldItIsKept) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> file;
+        std::function<void(Preferences&)> change;
+        bool isKept;
+    };
+    const Case cases[] = {
+        {"set in this run and read as another kind", std::nullopt,
+         [](Preferences& preferences) {
+             preferences.SetInt("k", 1);
+             EXPECT_EQ(preferences.GetString("k", "none"), "none");
+             preferences.SetInt("k", 2);
+         },
+         false},
+        {"set in this run, then kept by its owner", R"({"k":1})",
+         [](Preferences& preferences) {
+             preferences.SetInt("k", 2);
+             preferences.KeepBeforeReplacing("k");
+             preferences.SetInt("k", 3);
+         },
+         false},
+        {"read fine and replaced by the same kind", R"({"k":"x"})",
+         [](Preferences& preferences) { preferences.SetString("k", "y"); }, false},
+        {"replaced by another kind", R"({"k":1})", [](Preferences& preferences) { preferences.SetString("k", "one"); },
+         true},
+        {"of no kind the game reads, replaced", R"({"k":0.5})",
+         [](Preferences& preferences) { preferences.SetInt("k", 1); }, true},
+    };
+    const std::string kept = std::string(FILE_NAME) + ".unreadable-1";
+    for (const auto& [name, file, change, isKept] : cases) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(folder.Path());
+        if (file) {
+            folder.Write(FILE_NAME, *file);
+        }
+        Preferences preferences(folder.Path());
+        change(preferences);
+        EXPECT_TRUE(preferences.Flush());
+        if (isKept) {
+            EXPECT_EQ(folder.Read(kept), *file);
+            EXPECT_THAT(log.TakeWarnings(), ElementsAre(AllOf(HasSubstr("saved k could"), HasSubstr(kept))));
+        } else {
+            EXPECT_THAT(FolderEntries(), ElementsAre(FILE_NAME));
+            EXPECT_THAT(log.TakeWarnings(), testing::IsEmpty());
+        }
+    }
+}
+
+TEST_F(PreferencesTest, WhatIsPlantedAtTheDraftsNameIsNeitherFollowedNorWrittenInto) {
+    const TemporaryFolder elsewhere;
+    const std::string theirs = elsewhere.Path() + "/theirs";
+    const std::string missing = elsewhere.Path() + "/missing";
+    const std::string damaged = R"({"coins": 1, "cut)";
+    const std::string kept = std::string(FILE_NAME) + ".unreadable-1";
+    const std::pair<const char*, std::function<void(const std::string&)>> plants[] = {
+        {"link", [&](const std::string& draft) { std::filesystem::create_symlink(theirs, draft); }},
+        {"dangling link", [&](const std::string& draft) { std::filesystem::create_symlink(missing, draft); }},
+        {"another name of their file",
+         [&](const std::string& draft) { std::filesystem::create_hard_link(theirs, draft); }},
+    };
+    for (const auto& [plantName, plant] : plants) {
+        // The save's own draft, and that of the copy of a damaged file where the file system has no hard links.
+        for (const bool isDamaged : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}, {}", plantName, isDamaged ? "kept copy" : "save"));
+            std::filesystem::remove_all(folder.Path());
+            folder.Write(FILE_NAME, isDamaged ? damaged : OLD);
+            elsewhere.Write("theirs", "not the game's");
+            plant(folder.Path() + "/" + (isDamaged ? kept : FILE_NAME) + ".new");
+            {
+                Preferences preferences(folder.Path(), CallsWithFaults(FullDiskFor({"link"})));
+                SetNewState(preferences);
+                EXPECT_TRUE(preferences.Flush());
+            }
+            EXPECT_EQ(OnDisk(), NEW);
+            EXPECT_EQ(std::filesystem::symlink_status(folder.Path() + "/" + FILE_NAME).type(),
+                      std::filesystem::file_type::regular);
+            EXPECT_EQ(elsewhere.Read("theirs"), "not the game's");
+            EXPECT_FALSE(std::filesystem::exists(missing));
+            if (isDamaged) {
+                EXPECT_EQ(folder.Read(kept), damaged);
+                EXPECT_THAT(FolderEntries(), ElementsAre(FILE_NAME, kept));
+            } else {
+                EXPECT_THAT(FolderEntries(), ElementsAre(FILE_NAME));
+            }
+            log.TakeWarnings();
+        }
+    }
+}
+
 TEST_F(PreferencesTest, AValueThatCouldNotBeReadIsKeptOnceBeforeItIsReplaced) {
     const std::string original = R"({"a": "unreadable", "b": "unreadable too", "c": 1})";
     const std::string kept = std::string(FILE_NAME) + ".unreadable-1";
@@ -375,17 +513,17 @@ TEST_F(PreferencesTest, AValueThatCouldNotBeReadIsKeptOnceBeforeItIsReplaced) {
         Preferences preferences(folder.Path());
         preferences.KeepBeforeReplacing("b");
         preferences.DeleteKey("b");
-        // Read as the wrong kind, it is found out as well.
+        // An owner that reads a number gets the fallback, and later writes a number over the text.
         EXPECT_EQ(preferences.GetInt("a", 7), 7);
         preferences.SetInt("c", 2);
         EXPECT_TRUE(preferences.Flush());
         EXPECT_THAT(FolderEntries(), ElementsAre(FILE_NAME));
 
-        preferences.SetString("a", "new");
+        preferences.SetInt("a", 8);
         EXPECT_TRUE(preferences.Flush());
         EXPECT_EQ(folder.Read(kept), original);
         EXPECT_THAT(log.TakeWarnings(), ElementsAre(AllOf(HasSubstr("saved a could"), HasSubstr(kept))));
-        preferences.SetString("a", "newer");
+        preferences.SetInt("a", 9);
         EXPECT_TRUE(preferences.Flush());
         EXPECT_THAT(FolderEntries(), ElementsAre(FILE_NAME, kept));
     }
@@ -403,6 +541,30 @@ TEST_F(PreferencesTest, AValueThatCouldNotBeReadIsKeptOnceBeforeItIsReplaced) {
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("not being saved")));
     EXPECT_EQ(folder.Read(FILE_NAME), original);
     EXPECT_THAT(FolderEntries(), ElementsAre(FILE_NAME));
+}
+
+TEST_F(PreferencesTest, AValueKeptByARunWhoseSaveFailedIsNotKeptAgain) {
+    const std::string original = R"({"a": "unreadable"})";
+    const std::string kept = std::string(FILE_NAME) + ".unreadable-1";
+    folder.Write(FILE_NAME, original);
+    for (int run = 1; run <= 3; ++run) {
+        SCOPED_TRACE(run);
+        // The copy takes its name, and then the disk is full for the save itself.
+        Files::SystemCalls calls = Files::SystemCalls::Real();
+        calls.rename = [](const char* from, const char* to) {
+            errno = ENOSPC;
+            return std::string_view(to).ends_with(FILE_NAME) ? -1 : std::rename(from, to);
+        };
+        Preferences preferences(folder.Path(), calls);
+        preferences.KeepBeforeReplacing("a");
+        preferences.SetString("a", "new");
+        EXPECT_FALSE(preferences.Flush());
+        EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr(kept)));
+        log.TakeErrors();
+    }
+    EXPECT_EQ(folder.Read(FILE_NAME), original);
+    EXPECT_EQ(folder.Read(kept), original);
+    EXPECT_THAT(FolderEntries(), ElementsAre(FILE_NAME, kept));
 }
 
 } // namespace

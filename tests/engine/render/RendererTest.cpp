@@ -6,6 +6,8 @@
 #include "engine/render/Window.h"
 #include "support/SceneTest.h"
 
+#include <GLES3/gl3.h>
+
 namespace Tervallo::Testing {
 namespace {
 
@@ -112,6 +114,13 @@ TEST_F(RendererTest, SlantedEdgesAreSmoothWithAndWithoutMultisampling) {
         EXPECT_GT(std::ranges::count_if(window.ReadPixels(), isGrey), 150) << "round " << round;
         window.GetRenderer().GiveUpMultisampling();
     }
+}
+
+TEST(RendererChoiceTest, SmoothingIsChosenByWhatTheMachinesGraphicsDriverIs) {
+    Window window{{.size = Vec2i(SIDE), .isOffscreen = true}};
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(window.GetRenderer().IsMultisampled(), !Renderer::IsSoftware(name)) << name;
 }
 
 TEST(RendererNameTest, OnlyRenderersThatDrawOnTheProcessorAreSoftware) {

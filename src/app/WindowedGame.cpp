@@ -1,9 +1,11 @@
 #include "app/WindowedGame.h"
 
+#include "core/save/CoreSave.h"
 #include "engine/base/Log.h"
 #include "engine/content/Settings.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Preferences.h"
 
 #include <random>
 
@@ -27,11 +29,18 @@ Application::Options ForPlayer(Application::Options in_options, const Window& in
 WindowedGame::WindowedGame(const Application::Options& in_options)
     : m_window({.title = NAME}), m_game(ForPlayer(in_options, m_window)) {
     m_window.SetIcon(*ReadContent<const Sprite*>(Service<ContentLibrary>(), "icon"));
-    // A pause is when every part of the game puts its progress on the disk, as it would when the window loses focus.
-    m_window.SetOnDisplayLost([this] {
+    m_window.SetOnDisplayLost([] {
         Log::Error("The display has gone away. The game saves its progress and ends");
-        m_game.GetScene().SetPaused(true);
+        WriteProgress();
     });
+}
+
+void WindowedGame::WriteProgress() {
+    if (const Handle<Core::CoreSave> store = Core::CoreSave::Instance()) {
+        store->Save();
+    } else {
+        Service<Preferences>().Flush();
+    }
 }
 
 WindowedGame::~WindowedGame() {

@@ -20,6 +20,11 @@ public:
     /// and draws only when the window has lost its picture. Returns whether it showed one.
     bool ShowNextFrame();
 
+    /// What a lost display leaves time for: the save store's changed values and whatever else waits in the
+    /// preferences, such as the bonus word's letters, go to the disk in one step. Nothing else of a pause runs: the
+    /// X library calls this from inside its fatal path, where the sound and the window are not to be touched.
+    static void WriteProgress();
+
 private:
     Window m_window;
     Application m_game;

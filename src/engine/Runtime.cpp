@@ -1,6 +1,7 @@
 #include "engine/Runtime.h"
 
 #include "engine/base/Log.h"
+#include "engine/render/GpuProgram.h"
 #include "engine/render/Renderer.h"
 
 namespace Tervallo::inline Engine {
@@ -54,6 +55,8 @@ void Runtime::Draw(Renderer& renderer) {
     }
     m_widgets.Draw(renderer);
     m_renderWorld.PrepareNextMesh();
+    // Programs are made as a frame first needs them, which is mostly the first frame of each page and of the race.
+    GpuProgram::ReleaseCompiler();
 }
 
 } // namespace Tervallo::inline Engine

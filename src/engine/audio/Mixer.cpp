@@ -8,6 +8,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -23,12 +24,22 @@ constexpr int VOICE_COUNT = 32;
 /// OpenAL ramps a change of volume within its next block of samples, which is well within this time.
 constexpr float FADE_SECONDS = 0.1F;
 
-constexpr std::array<ALCint, 9> LOOPBACK_FORMAT{ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                                                ALC_FLOAT_SOFT,           ALC_FREQUENCY, Sound::SAMPLE_RATE,
-                                                ALC_OUTPUT_LIMITER_SOFT,  ALC_FALSE,     0};
+// The game has no echo or reverberation, so its voices need no sends to effects: each send costs memory in every
+// one of the mixer's voices.
+constexpr std::array<ALCint, 11> LOOPBACK_FORMAT{ALC_FORMAT_CHANNELS_SOFT,
+                                                 ALC_MONO_SOFT,
+                                                 ALC_FORMAT_TYPE_SOFT,
+                                                 ALC_FLOAT_SOFT,
+                                                 ALC_FREQUENCY,
+                                                 Sound::SAMPLE_RATE,
+                                                 ALC_OUTPUT_LIMITER_SOFT,
+                                                 ALC_FALSE,
+                                                 ALC_MAX_AUXILIARY_SENDS,
+                                                 0,
+                                                 0};
 
 /// Left to itself, OpenAL gives headphones a 3D filter, which would colour every sound.
-constexpr std::array<ALCint, 3> DEVICE_FORMAT{ALC_HRTF_SOFT, ALC_FALSE, 0};
+constexpr std::array<ALCint, 5> DEVICE_FORMAT{ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 0, 0};
 
 /// Where there is no sound card, the system's sound libraries print a screenful about it. One warning says it all.
 ALCdevice* OpenDeviceQuietly() {

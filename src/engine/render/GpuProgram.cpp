@@ -5,12 +5,16 @@
 #include <array>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace Tervallo::inline Engine {
 namespace {
 
 constexpr std::string_view PREAMBLE = "#version 300 es\nprecision highp float;\n";
 using InfoLog = std::array<char, 1024>;
+
+/// Since the compiler was last given back.
+bool s_hasCompiled = false;
 
 /// Returns the compiler's complaints.
 std::string AttachShader(GLuint program, GLenum stage, std::string_view source) {
@@ -29,6 +33,7 @@ std::string AttachShader(GLuint program, GLenum stage, std::string_view source) 
 } // namespace
 
 GpuProgram::GpuProgram(std::string_view vertexSource, std::string_view fragmentSource) : m_program(glCreateProgram()) {
+    s_hasCompiled = true;
     std::string complaints = AttachShader(m_program, GL_VERTEX_SHADER, vertexSource);
     complaints += AttachShader(m_program, GL_FRAGMENT_SHADER, fragmentSource);
     glLinkProgram(m_program);
@@ -39,6 +44,12 @@ GpuProgram::GpuProgram(std::string_view vertexSource, std::string_view fragmentS
         glGetProgramInfoLog(m_program, log.size(), nullptr, log.data());
         glDeleteProgram(m_program);
         throw std::runtime_error("The graphics driver refused a shader: " + complaints + log.data());
+    }
+}
+
+void GpuProgram::ReleaseCompiler() {
+    if (std::exchange(s_hasCompiled, false)) {
+        glReleaseShaderCompiler();
     }
 }
 

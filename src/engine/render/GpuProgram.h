@@ -17,6 +17,10 @@ public:
 
     void Use() const;
 
+    /// Gives back what the driver keeps for compiling, where anything was compiled since the last call: on a software
+    /// renderer that is several MiB for as long as the game runs. A later program brings the compiler back.
+    static void ReleaseCompiler();
+
     /// For the program in use. A uniform that the shaders lack is ignored. Samplers read the bound Texture.
     void Set(const char* uniform, float value) const;
     void Set(const char* uniform, Vec2 value) const;

@@ -1,6 +1,7 @@
 #include "engine/render/Window.h"
 
 #include "engine/base/Owned.h"
+#include "engine/base/ProcessSignals.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Renderer.h"
@@ -13,11 +14,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <array>
-#include <atomic>
 #include <chrono>
-#include <csignal>
-#include <dlfcn.h>
 #include <thread>
 
 namespace Tervallo::inline Engine {
@@ -140,94 +137,23 @@ void ForwardInput(const SDL_Event& event, Input& input, Vec2i points, Vec2i pixe
     }
 }
 
-/// Set from a signal handler, so nothing but a lock-free flag.
-std::atomic<bool> s_isQuitSignalled = false;
-static_assert(std::atomic<bool>::is_always_lock_free);
-
-void NoteQuitSignal(int /*signal*/) {
-    s_isQuitSignalled = true;
-}
-
-/// The display's library, when SDL has loaded it, calls this instead of its own complaint when the display goes away,
-/// and ends the process once it returns.
-using DisplayErrorHandler = int (*)(void* display);
-using SetDisplayErrorHandler = DisplayErrorHandler (*)(DisplayErrorHandler handler);
-
-std::function<void()> s_onDisplayLost;
-DisplayErrorHandler s_displayErrorHandlerBefore = nullptr;
-
-int OnDisplayLost(void* display) {
-    if (const std::function<void()> onDisplayLost = std::exchange(s_onDisplayLost, nullptr)) {
-        onDisplayLost();
-    }
-    return s_displayErrorHandlerBefore ? s_displayErrorHandlerBefore(display) : 0;
-}
-
-/// Null unless the window is on X11. SDL loads that library itself, so it is looked up rather than linked.
-SetDisplayErrorHandler FindSetDisplayErrorHandler() {
+bool IsOnX11() {
     const char* driver = SDL_GetCurrentVideoDriver();
-    void* library =
-        driver && std::string_view(driver) == "x11" ? dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD) : nullptr;
-    if (!library) {
-        return nullptr;
-    }
-    auto* set = reinterpret_cast<SetDisplayErrorHandler>(dlsym(library, "XSetIOErrorHandler"));
-    dlclose(library);
-    return set;
+    return driver && std::string_view(driver) == "x11";
 }
 
 } // namespace
 
-/// SDL turns SIGINT and SIGTERM into a quit event. A closed terminal and SIGQUIT would otherwise end the game at once,
-/// and unsaved. A signal that the player's shell ignores, as under nohup, stays ignored.
-struct Window::Signals {
-    static constexpr std::array<int, 2> QUITTING{SIGHUP, SIGQUIT};
-
-    Signals() {
-        struct sigaction noting {};
-        noting.sa_handler = NoteQuitSignal;
-        noting.sa_flags = SA_RESTART;
-        sigemptyset(&noting.sa_mask);
-        for (std::size_t i = 0; i < QUITTING.size(); ++i) {
-            sigaction(QUITTING[i], nullptr, &before[i]);
-            if (before[i].sa_handler == SIG_DFL) {
-                sigaction(QUITTING[i], &noting, nullptr);
-            }
-        }
-        // A log line to a pipe whose reader has gone, as when the terminal of `./play | tee` closes, must not end the
-        // game before it has saved.
-        sigaction(SIGPIPE, nullptr, &pipeBefore);
-        if (pipeBefore.sa_handler == SIG_DFL) {
-            std::signal(SIGPIPE, SIG_IGN);
-        }
-        if ((setDisplayErrorHandler = FindSetDisplayErrorHandler())) {
-            s_displayErrorHandlerBefore = setDisplayErrorHandler(OnDisplayLost);
-        }
-    }
-    ~Signals() {
-        for (std::size_t i = 0; i < QUITTING.size(); ++i) {
-            sigaction(QUITTING[i], &before[i], nullptr);
-        }
-        sigaction(SIGPIPE, &pipeBefore, nullptr);
-        if (setDisplayErrorHandler) {
-            setDisplayErrorHandler(s_displayErrorHandlerBefore);
-        }
-        s_onDisplayLost = nullptr;
-    }
-    Signals(const Signals&) = delete;
-    Signals& operator=(const Signals&) = delete;
-
-    std::array<struct sigaction, QUITTING.size()> before{};
-    struct sigaction pipeBefore {};
-    SetDisplayErrorHandler setDisplayErrorHandler = nullptr;
-};
-
 struct Window::Platform {
     explicit Platform(const Options& options)
-        : video(options.isOffscreen), window(OpenWindow(options)),
-          context(Checked(SDL_GL_CreateContext(window.get()), NO_GL)), renderer(options.isMultisampled) {}
+        : video(options.isOffscreen),
+          signals(options.isOffscreen ? nullptr : std::make_unique<ProcessSignals>(IsOnX11())),
+          window(OpenWindow(options)), context(Checked(SDL_GL_CreateContext(window.get()), NO_GL)),
+          renderer(options.isMultisampled) {}
 
     Video video;
+    /// Right after the display is open, since it may go away while the window and the context are being made.
+    std::unique_ptr<ProcessSignals> signals;
     Owned<SDL_Window, SDL_DestroyWindow> window;
     Owned<void, SDL_GL_DeleteContext> context;
     Renderer renderer;
@@ -235,7 +161,6 @@ struct Window::Platform {
 
 Window::Window(const Options& options) : m_platform(std::make_unique<Platform>(options)) {
     if (!options.isOffscreen) {
-        m_signals = std::make_unique<Signals>();
         SDL_SetWindowMinimumSize(m_platform->window.get(), SMALLEST_SIZE.x, SMALLEST_SIZE.y);
         // Against tearing only. Where the driver refuses, the pacer keeps time all the same.
         SDL_GL_SetSwapInterval(1);
@@ -245,7 +170,7 @@ Window::Window(const Options& options) : m_platform(std::make_unique<Platform>(o
 Window::~Window() = default;
 
 void Window::SetOnDisplayLost(std::function<void()> onDisplayLost) {
-    s_onDisplayLost = std::move(onDisplayLost);
+    ProcessSignals::SetOnDisplayLost(std::move(onDisplayLost));
 }
 
 void Window::SetIcon(const Sprite& icon) {
@@ -284,7 +209,7 @@ void Window::PumpEvents(Scene& scene) {
             ForwardInput(event, Service<Input>(), points, pixels);
         }
     }
-    if (m_signals && s_isQuitSignalled.exchange(false)) {
+    if (m_platform->signals && m_platform->signals->TakeQuitRequest()) {
         scene.RequestQuit();
     }
     Service<Screen>().size = PixelSize();

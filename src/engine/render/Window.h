@@ -50,8 +50,8 @@ public:
     /// Hands what has happened to the scene: the pointer and the keys to its Input, the size to its Screen, lost focus
     /// as a pause, and the close button, SIGTERM, SIGINT, SIGHUP (a closed terminal) and SIGQUIT as a request to quit.
     void PumpEvents(Scene& scene);
-    /// Where the connection to the display breaks, the window library ends the process without a return to the game.
-    /// This is called first, on the main thread, to save what can be saved. It must not touch the window.
+    /// Where the connection to the display breaks, the process ends without a return to the game. This is called first,
+    /// on the main thread, to write the progress and nothing more (see ProcessSignals). Not for an offscreen window.
     void SetOnDisplayLost(std::function<void()> onDisplayLost);
     /// Minimised or without the focus.
     [[nodiscard]] bool IsPaused() const { return m_isPaused; }
@@ -72,12 +72,10 @@ public:
 
 private:
     struct Platform;
-    struct Signals;
 
     void SetPaused(Scene& scene, bool isPaused);
 
     std::unique_ptr<Platform> m_platform;
-    std::unique_ptr<Signals> m_signals;
     FramePacer m_pacer;
     bool m_isPaused = false;
     /// What the window shows has been damaged or has the wrong size. Cleared by Present.

@@ -3,6 +3,9 @@
 #include "engine/audio/SoundSource.h"
 #include "support/SceneTest.h"
 
+#include <AL/alc.h>
+#include <AL/efx.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -38,6 +41,15 @@ protected:
     static constexpr std::size_t SAMPLES_PER_FRAME = Sound::SAMPLE_RATE / 60;
     std::vector<float> mix;
 };
+
+TEST_F(Sounds, TheVoicesHaveNoSendsToEffectsThatTheGameDoesNotUse) {
+    GetRuntime();
+    ALCdevice* device = alcGetContextsDevice(alcGetCurrentContext());
+    ASSERT_NE(device, nullptr);
+    ALCint sends = -1;
+    alcGetIntegerv(device, ALC_MAX_AUXILIARY_SENDS, 1, &sends);
+    EXPECT_EQ(sends, 0);
+}
 
 TEST_F(Sounds, ANoteSoundsAtItsPitchTimesTheSources) {
     WriteContent("tone", R"({"layers": [{"notes": [[0, "A4"]], "decay": 1}]})");

@@ -6,6 +6,20 @@
 #include "engine/render/Window.h"
 #include "support/SceneTest.h"
 
+#include <GLES3/gl3.h>
+#include <dlfcn.h>
+
+namespace Tervallo::Testing {
+int g_compilerReleases = 0;
+} // namespace Tervallo::Testing
+
+/// Counts the game's calls and passes them on to the driver.
+extern "C" void glReleaseShaderCompiler() {
+    ++Tervallo::Testing::g_compilerReleases;
+    static const auto driver = reinterpret_cast<void (*)()>(dlsym(RTLD_NEXT, "glReleaseShaderCompiler"));
+    driver();
+}
+
 namespace Tervallo::Testing {
 namespace {
 
@@ -112,6 +126,31 @@ TEST_F(RendererTest, SlantedEdgesAreSmoothWithAndWithoutMultisampling) {
         EXPECT_GT(std::ranges::count_if(window.ReadPixels(), isGrey), 150) << "round " << round;
         window.GetRenderer().GiveUpMultisampling();
     }
+}
+
+TEST(RendererChoiceTest, SmoothingIsChosenByWhatTheMachinesGraphicsDriverIs) {
+    Window window{{.size = Vec2i(SIDE), .isOffscreen = true}};
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(window.GetRenderer().IsMultisampled(), !Renderer::IsSoftware(name)) << name;
+}
+
+TEST_F(RendererTest, TheShaderCompilerIsGivenBackAfterAFrameThatCompiledAndComesBackWhenNeeded) {
+    SpawnCamera(R"("background": "#000000")");
+    SpawnBox(R"("position": [-3, 3])", "#00FF00");
+    const int before = g_compilerReleases;
+    Draw();
+    EXPECT_EQ(g_compilerReleases, before + 1);
+    Draw();
+    EXPECT_EQ(g_compilerReleases, before + 1) << "nothing was compiled";
+
+    // Particles need a program that the first frames did not.
+    Spawn(
+        R"({"position": [3, -3], "ParticleSystem": {"playOnCreate": true, "burst": 1, "size": 4, "color": "#FF0000"}})");
+    Draw();
+    EXPECT_EQ(g_compilerReleases, before + 2);
+    EXPECT_EQ(ColorAt({-3, 3}).ToHex(), "00FF00");
+    EXPECT_EQ(ColorAt({3, -3}).ToHex(), "FF0000");
 }
 
 TEST(RendererNameTest, OnlyRenderersThatDrawOnTheProcessorAreSoftware) {

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <regex>
 #include <stdexcept>
 
 namespace Tervallo::inline Engine {
@@ -23,16 +25,35 @@ constexpr float LONGEST_SIDE = 2048;
 constexpr float LARGEST_SIDE_GIVEN = 8192;
 constexpr std::size_t CHANNELS = 4;
 
+/// The width and the height of a viewBox: four numbers apart by white space, a comma or both, as the picture library
+/// reads them. Read another way, the library would draw the picture at a size other than the one the game lays out, or
+/// take it to have none; nothing where there is no viewBox.
+std::optional<Vec2> ViewBoxSize(std::string_view viewBox) {
+    if (Trim(viewBox).empty()) {
+        return std::nullopt;
+    }
+    static const std::regex FOUR_NUMBERS = [] {
+        const std::string number = R"(([-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?))";
+        const std::string apart = R"((?:\s*,\s*|\s+))";
+        return std::regex(R"(\s*)" + number + apart + number + apart + number + apart + number + R"(\s*)");
+    }();
+    // Four numbers never take so many characters, and the matcher's stack grows with them.
+    constexpr std::size_t LONGEST = 200;
+    std::cmatch parts;
+    if (viewBox.size() > LONGEST ||
+        !std::regex_match(viewBox.data(), viewBox.data() + viewBox.size(), parts, FOUR_NUMBERS)) {
+        throw std::runtime_error(
+            fmt::format("the viewBox \"{}\" is not four numbers, as in \"0 0 100 50\"", viewBox.substr(0, 40)));
+    }
+    return Vec2(ParseFloat(parts.str(3)).value_or(0), ParseFloat(parts.str(4)).value_or(0));
+}
+
 /// Read from the text, because the picture library tells the size only by drawing the picture. The check comes first,
 /// since the library would draw whatever the text.
 Vec2 CheckedSize(std::string_view svg) {
     const SvgRoot root = CheckSvg(svg);
-    const auto viewBox = Split(root.viewBox, ' ');
-    const auto side = [&](std::string_view attribute, std::size_t viewBoxIndex) {
-        const float fallback = viewBox.size() == 4 ? ParseFloat(viewBox[viewBoxIndex]).value_or(0) : 0;
-        return ParseFloat(attribute).value_or(fallback);
-    };
-    const Vec2 size(side(root.width, 2), side(root.height, 3));
+    const Vec2 viewBox = ViewBoxSize(root.viewBox).value_or(Vec2(0));
+    const Vec2 size(ParseFloat(root.width).value_or(viewBox.x), ParseFloat(root.height).value_or(viewBox.y));
     if (!(size.x > 0 && size.y > 0)) {
         throw std::runtime_error("a picture needs an <svg> element with a width and a height, or a viewBox");
     }

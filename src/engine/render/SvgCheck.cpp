@@ -254,6 +254,7 @@ private:
             check.ReadRoot(attributes);
         }
         check.m_open.push_back({std::string(element), check.Line()});
+        check.RefuseEndInValue();
         if (element == "path") {
             for (const XML_Char** attribute = attributes; *attribute; attribute += 2) {
                 if (std::string_view(attribute[0]) == "d") {
@@ -298,15 +299,30 @@ private:
         }
     }
 
+    /// The start tag being read, as it is written.
+    [[nodiscard]] std::string_view Tag() const {
+        const auto tagStart = static_cast<std::size_t>(XML_GetCurrentByteIndex(m_parser.get()));
+        return m_text.substr(tagStart, static_cast<std::size_t>(XML_GetCurrentByteCount(m_parser.get())));
+    }
+
+    /// Markup allows a ">" inside a value, but the picture library ends the tag there: it would miss the attributes
+    /// after it, or refuse the picture. Only a ">" can stand in a well-formed tag before its end.
+    void RefuseEndInValue() {
+        const std::string_view tag = Tag();
+        const std::size_t end = tag.find('>');
+        if (end != NOWHERE && end + 1 < tag.size()) {
+            Stop(Line() + std::count(tag.begin(), tag.begin() + static_cast<std::ptrdiff_t>(end), '\n'),
+                 "a \">\" inside a value ends the tag for the picture library: write &gt;");
+        }
+    }
+
     void CheckPathData(std::string_view data) {
         const std::size_t fault = PathDataFault(data);
         if (fault == NOWHERE) {
             return;
         }
         // The library gives the value with its line breaks made spaces, so the line is counted in the tag as written.
-        const auto tagStart = static_cast<std::size_t>(XML_GetCurrentByteIndex(m_parser.get()));
-        const std::string_view tag =
-            m_text.substr(tagStart, static_cast<std::size_t>(XML_GetCurrentByteCount(m_parser.get())));
+        const std::string_view tag = Tag();
         const std::size_t valueStart = ValueStart(tag, "d");
         const std::size_t faultInTag = valueStart == NOWHERE ? 0 : std::min(valueStart + fault, tag.size());
         const auto breaks = std::count(tag.begin(), tag.begin() + static_cast<std::ptrdiff_t>(faultInTag), '\n');

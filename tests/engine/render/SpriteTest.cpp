@@ -59,6 +59,11 @@ TEST(SpriteTest, APictureThatWouldDrawOtherwiseThanItSaysIsRefusedWithItsLineAnd
         {Picture("<!-- a note"), "line 2: the picture is cut short"},
         {Picture("", R"(width="100" height="8193")"), "a side of 8193 is larger than 8192"},
         {Picture("", R"(viewBox="0 0 20000 10")"), "a side of 20000 is larger than 8192"},
+        // The picture library would find another size in these, or none.
+        {Picture("", R"(width="100" viewBox="0 0 10,,0 100")"), R"(the viewBox "0 0 10,,0 100" is not four numbers)"},
+        {Picture("", R"(viewBox="0 0 30")"), "is not four numbers"},
+        {Picture("", "aria-label=\"a > b\" width=\"7\" height=\"8\""), "line 1: a \">\" inside a value ends the tag"},
+        {Picture("<g\n fill=\"#FF0000\" id=\"a>b\"/>"), "line 3: a \">\" inside a value"},
         {whole + "<svg width=\"1\" height=\"1\"/>", "line 4: more comes after the end of the picture"},
         {"<html></html>", "line 1: the picture is <html>, not <svg>"},
         {"", "line 1: there is no <svg> element"},
@@ -80,8 +85,10 @@ TEST(SpriteTest, TheSizeIsTheRootsAsTheMarkupReadsIt) {
         {Picture("", R"(width="100" height="50")"), {100, 50}},
         {Picture("", R"(viewBox="0 0 30 40")"), {30, 40}},
         {Picture("", "viewBox='0 0 30 40' width='60'"), {60, 40}},
-        // A ">" in a value, or a size that another element names first, is no end of the root's attributes.
-        {Picture("", R"(aria-label="a &gt; b > c" width="7" height="8")"), {7, 8}},
+        {Picture("", R"(viewBox="0,0,30,40")"), {30, 40}},
+        {Picture("", "viewBox=' -5 , 0\n 3e1 40 '"), {30, 40}},
+        // An escaped ">" in a value, or a size that another element names first, is no end of the root's attributes.
+        {Picture("", R"(aria-label="a &gt; b" width="7" height="8")"), {7, 8}},
         {"<!-- <svg width=\"1\" height=\"1\"> -->\n" + Picture("", "\n  width=\"12\"\n  height=\"9\""), {12, 9}},
     };
     for (const auto& [svg, size] : cases) {

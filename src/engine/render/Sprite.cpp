@@ -10,9 +10,10 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <optional>
-#include <regex>
 #include <stdexcept>
 
 namespace Tervallo::inline Engine {
@@ -32,20 +33,40 @@ std::optional<Vec2> ViewBoxSize(std::string_view viewBox) {
     if (Trim(viewBox).empty()) {
         return std::nullopt;
     }
-    static const std::regex FOUR_NUMBERS = [] {
-        const std::string number = R"(([-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?))";
-        const std::string apart = R"((?:\s*,\s*|\s+))";
-        return std::regex(R"(\s*)" + number + apart + number + apart + number + apart + number + R"(\s*)");
-    }();
-    // Four numbers never take so many characters, and the matcher's stack grows with them.
-    constexpr std::size_t LONGEST = 200;
-    std::cmatch parts;
-    if (viewBox.size() > LONGEST ||
-        !std::regex_match(viewBox.data(), viewBox.data() + viewBox.size(), parts, FOUR_NUMBERS)) {
+    const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    std::size_t at = 0;
+    const auto skipSpace = [&] {
+        const std::size_t start = at;
+        while (at < viewBox.size() && isSpace(viewBox[at])) {
+            ++at;
+        }
+        return at > start;
+    };
+    std::array<float, 4> numbers{};
+    bool isWhole = true;
+    for (std::size_t i = 0; i < numbers.size() && isWhole; ++i) {
+        const bool isApart = skipSpace();
+        if (i > 0 && at < viewBox.size() && viewBox[at] == ',') {
+            ++at;
+            skipSpace();
+        } else if (i > 0 && !isApart) {
+            isWhole = false;
+            break;
+        }
+        if (viewBox.substr(at).starts_with('+') && !viewBox.substr(at).starts_with("+-")) {
+            ++at;
+        }
+        const char* first = viewBox.data() + at;
+        const auto [end, error] = std::from_chars(first, viewBox.data() + viewBox.size(), numbers[i]);
+        isWhole = error == std::errc{} && end != first;
+        at = static_cast<std::size_t>(end - viewBox.data());
+    }
+    skipSpace();
+    if (!isWhole || at != viewBox.size()) {
         throw std::runtime_error(
             fmt::format("the viewBox \"{}\" is not four numbers, as in \"0 0 100 50\"", viewBox.substr(0, 40)));
     }
-    return Vec2(ParseFloat(parts.str(3)).value_or(0), ParseFloat(parts.str(4)).value_or(0));
+    return Vec2(numbers[2], numbers[3]);
 }
 
 /// Read from the text, because the picture library tells the size only by drawing the picture. The check comes first,

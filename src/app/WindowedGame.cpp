@@ -5,7 +5,6 @@
 #include "engine/content/Settings.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/Files.h"
-#include "engine/storage/Preferences.h"
 
 #include <random>
 
@@ -36,11 +35,7 @@ WindowedGame::WindowedGame(const Application::Options& in_options)
 }
 
 void WindowedGame::WriteProgress() {
-    if (const Handle<Core::CoreSave> store = Core::CoreSave::Instance()) {
-        store->Save();
-    } else {
-        Service<Preferences>().Flush();
-    }
+    Core::CoreSave::SaveProgress();
 }
 
 WindowedGame::~WindowedGame() {

@@ -105,11 +105,7 @@ void WordCollectorSystem::SelectNewWord() {
     m_collectedWordsTotal = SaturatingAdd(m_collectedWordsTotal, 1);
     // The word and the coins that it paid reach the disk in one write, or not at all.
     WriteProgress();
-    if (const Handle<Core::CoreSave> store = Core::CoreSave::Instance()) {
-        store->Save();
-    } else {
-        Service<Preferences>().Flush();
-    }
+    Core::CoreSave::SaveProgress();
 }
 
 // The save store writes last of all, and takes the progress along. Without one, the progress goes by itself.

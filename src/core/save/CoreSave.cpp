@@ -77,6 +77,14 @@ void CoreSave::Save() {
     Service<Preferences>().Flush();
 }
 
+void CoreSave::SaveProgress() {
+    if (const Handle<CoreSave> store = Instance()) {
+        store->Save();
+    } else {
+        Service<Preferences>().Flush();
+    }
+}
+
 void CoreSave::DeleteKey(std::string_view in_key) {
     Service<Preferences>().DeleteKey(in_key);
     if (const auto found = std::ranges::find(m_dataStore, in_key, &Entry::key); found != m_dataStore.end()) {

@@ -48,6 +48,9 @@ public:
     /// the disk in the same step, or not at all: that is how a claimed word stays together with its coins.
     /// Does nothing while the player asks for their data to be deleted.
     void Save();
+    /// Save on the scene's store; where the scene has none, the preferences are flushed alone, with whatever has been
+    /// set in them.
+    static void SaveProgress();
 
     void DeleteKey(std::string_view in_key);
     /// Deletes every preference, also those that did not come through this store.

@@ -205,15 +205,28 @@ std::optional<std::string> Preferences::FoundKeptPath() const {
 // The damaged file keeps its own name until the salvaged state replaces it in one step, so the folder always holds a
 // save: should that write fail, the next start salvages the same file again, and finds it kept already.
 void Preferences::SetAside(std::string_view cause) {
+    const std::string keptPath = KeepTextAtStart(true);
+    // After a semicolon the parser quotes what it read, which may be any bytes and any number of them.
+    Log::Warning("The saved progress is damaged ({}). The file is kept as {}", cause.substr(0, cause.find(';')),
+                 keptPath);
+}
+
+std::string Preferences::KeepTextAtStart(bool isFileAsFound) {
     std::optional<std::string> keptPath = FoundKeptPath();
     if (!keptPath) {
         keptPath = UnusedKeptPath();
-        Files::KeepAs(Path(), *keptPath, m_textAtStart, m_calls);
+        if (isFileAsFound) {
+            Files::KeepAs(Path(), *keptPath, m_textAtStart, m_calls);
+        } else {
+            try {
+                Files::Replace(*keptPath, m_textAtStart, m_calls);
+            } catch (const Files::FolderNotSynced&) {
+                // The save that follows syncs the same folder.
+            }
+        }
     }
     m_isTextAtStartKept = true;
-    // After a semicolon the parser quotes what it read, which may be any bytes and any number of them.
-    Log::Warning("The saved progress is damaged ({}). The file is kept as {}", cause.substr(0, cause.find(';')),
-                 *keptPath);
+    return *keptPath;
 }
 
 void Preferences::KeepUnreadableValues() {
@@ -230,18 +243,9 @@ void Preferences::KeepUnreadableValues() {
         return;
     }
     // The file on disk may be a later save of this run by now, so the copy is made from the text as it was found.
-    std::optional<std::string> keptPath = FoundKeptPath();
-    if (!keptPath) {
-        keptPath = UnusedKeptPath();
-        try {
-            Files::Replace(*keptPath, m_textAtStart, m_calls);
-        } catch (const Files::FolderNotSynced&) {
-            // The save that follows syncs the same folder.
-        }
-    }
-    m_isTextAtStartKept = true;
+    const std::string keptPath = KeepTextAtStart(false);
     Log::Warning("The saved {} could not be read, and is replaced now. The file as it was is kept as {}",
-                 fmt::join(replaced, ", "), *keptPath);
+                 fmt::join(replaced, ", "), keptPath);
 }
 
 } // namespace Tervallo::inline Engine

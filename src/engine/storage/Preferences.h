@@ -57,6 +57,9 @@ private:
     void Salvage(std::string_view damagedText);
     void SetAside(std::string_view cause);
     void KeepUnreadableValues();
+    /// Keeps the file as it was found, unless an earlier start has: as a second name of the file while it is still the
+    /// one found, as a copy of its text otherwise. Returns where it is kept.
+    std::string KeepTextAtStart(bool isFileAsFound);
     [[nodiscard]] std::string Path() const { return m_folder + "/preferences.json"; }
     [[nodiscard]] std::string KeptPath(int number) const;
     [[nodiscard]] std::string UnusedKeptPath() const;

@@ -24,6 +24,44 @@ TEST(IdentityHash, IsTheSavedFormat) {
               static_cast<int>((5381U * 33 ^ 0xD83E) + (5381U * 33 ^ 0xDD5A) * 1566083941U));
 }
 
+// Answers every picture question of the store, and leaves the cost to the kind that knows its price.
+class PicturesOnly : public AbstractSkinData {
+public:
+    [[nodiscard]] bool StoreItemImage1IsEnabled() const override { return true; }
+    [[nodiscard]] const Sprite* StoreItemImage1() const override { return nullptr; }
+    [[nodiscard]] Color StoreItemImage1Color() const override { return WHITE; }
+    [[nodiscard]] bool StoreItemImage2IsEnabled() const override { return false; }
+    [[nodiscard]] const Sprite* StoreItemImage2() const override { return nullptr; }
+    [[nodiscard]] Color StoreItemImage2Color() const override { return WHITE; }
+    [[nodiscard]] bool StoreItemImage3IsEnabled() const override { return false; }
+    [[nodiscard]] const Sprite* StoreItemImage3() const override { return nullptr; }
+    [[nodiscard]] Color StoreItemImage3Color() const override { return WHITE; }
+};
+static_assert(std::is_abstract_v<PicturesOnly>, "a kind of skin must say what it costs");
+template <class Skin>
+concept HasPrice = requires(const Skin& skin) {
+    skin.Price;
+};
+static_assert(!HasPrice<AbstractSkinData>, "a price belongs to the kind's own record");
+static_assert(std::same_as<decltype(&CarSkinData::Price), int CarSkinData::*>);
+static_assert(std::same_as<decltype(&ParcelSkinData::Price), int ParcelSkinData::*>);
+
+TEST(SkinRecords, ANewRecordIsALockedSkinForCoinsAtItsKindsPrice) {
+    CarSkinData car;
+    ParcelSkinData egg;
+    const std::array<std::tuple<AbstractSkinData*, int*, int>, 2> kinds{
+        {{&car, &car.Price, 888}, {&egg, &egg.Price, 200}}};
+    for (const auto& [skin, price, defaultPrice] : kinds) {
+        EXPECT_EQ(*price, defaultPrice);
+        EXPECT_EQ(skin->StoreItemCost(), defaultPrice);
+        EXPECT_EQ(skin->CurrencyType, CurrencyType::Coins);
+        EXPECT_FALSE(skin->IsUnlocked());
+        EXPECT_EQ(skin->Hash(), 0);
+        *price = defaultPrice + 1;
+        EXPECT_EQ(skin->StoreItemCost(), defaultPrice + 1);
+    }
+}
+
 class SkinsTest : public SceneTest {
 protected:
     void Launch() {
@@ -120,6 +158,15 @@ TEST_F(SkinsTest, UnknownSkinsAreIgnoredAndCostNoOtherUnlock) {
     Launch();
     EXPECT_EQ(&cars->SelectedSkin(), &cars->Skins().front());
     EXPECT_THAT(CarRecord().UnlockedSkinHashes(), ElementsAre(copy.Hash(), withdrawnSkin));
+}
+
+TEST_F(SkinsTest, ARecordTakesItsPriceFromContentOrItsKindsDefault) {
+    GetRuntime();
+    auto& library = Service<ContentLibrary>();
+    EXPECT_EQ(ReadContent<CarSkinData>(library, Json::Parse(R"({"guid": "a", "price": 60})")).StoreItemCost(), 60);
+    EXPECT_EQ(ReadContent<ParcelSkinData>(library, Json::Parse(R"({"guid": "b", "price": 0})")).StoreItemCost(), 0);
+    EXPECT_EQ(ReadContent<CarSkinData>(library, Json::Parse(R"({"guid": "c"})")).StoreItemCost(), 888);
+    EXPECT_EQ(ReadContent<ParcelSkinData>(library, Json::Parse(R"({"guid": "d"})")).StoreItemCost(), 200);
 }
 
 TEST_F(SkinsTest, ADatabaseWithoutAnIdentifierSelectsNothingAndCanBeGivenOne) {

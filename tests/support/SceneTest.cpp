@@ -22,11 +22,15 @@ Runtime& SceneTest::GetRuntime() {
 }
 
 void SceneTest::WriteContent(std::string_view name, std::string_view json) {
+    WriteContentFile(std::string(name) + ".json", json);
+}
+
+void SceneTest::WriteContentFile(std::string_view file, std::string_view text) {
     if (std::exchange(options.contentFolder, m_contentFolder.Path()) == BuildInfo::CONTENT_FOLDER) {
         m_contentFolder.Write("settings.json",
                               Files::Read(std::string(BuildInfo::CONTENT_FOLDER) + "/settings.json").value());
     }
-    m_contentFolder.Write(std::string(name) + ".json", json);
+    m_contentFolder.Write(std::string(file), text);
 }
 
 Node& SceneTest::Spawn(std::string_view json) {

@@ -23,6 +23,8 @@ protected:
     /// Writes a JSON file into a content folder of the test's own, which then replaces the shipped content.
     /// That folder starts with a copy of the shipped settings.
     void WriteContent(std::string_view name, std::string_view json);
+    /// The same for a file of any kind, named with its extension, such as a picture.
+    void WriteContentFile(std::string_view file, std::string_view text);
     /// Adds a node, described as in a content file, to the scene.
     Node& Spawn(std::string_view json);
     /// The message with which that description is refused; empty when it loads.

@@ -71,8 +71,7 @@ std::optional<Vec2> ViewBoxSize(std::string_view viewBox) {
 
 /// Read from the text, because the picture library tells the size only by drawing the picture. The check comes first,
 /// since the library would draw whatever the text.
-Vec2 CheckedSize(std::string_view svg) {
-    const SvgRoot root = CheckSvg(svg);
+Vec2 CheckedSize(const SvgRoot& root) {
     const Vec2 viewBox = ViewBoxSize(root.viewBox).value_or(Vec2(0));
     const Vec2 size(ParseFloat(root.width).value_or(viewBox.x), ParseFloat(root.height).value_or(viewBox.y));
     if (!(size.x > 0 && size.y > 0)) {
@@ -97,6 +96,17 @@ void Premultiply(std::vector<std::uint8_t>& rgba) {
 } // namespace
 
 std::unique_ptr<Sprite> Sprite::Load(const ContentLibrary& library, const std::string& name) {
+    std::unique_ptr<Sprite> sprite = LoadAlone(library, name);
+    try {
+        sprite->m_untintedBelow = sprite->LoadUntinted(library, sprite->m_untintedBelowName);
+        sprite->m_untintedAbove = sprite->LoadUntinted(library, sprite->m_untintedAboveName);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(fmt::format("{}.svg, {}", name, error.what()));
+    }
+    return sprite;
+}
+
+std::unique_ptr<Sprite> Sprite::LoadAlone(const ContentLibrary& library, const std::string& name) {
     const std::string file = name + ".svg";
     std::string svg = library.ReadFile(file);
     try {
@@ -106,7 +116,29 @@ std::unique_ptr<Sprite> Sprite::Load(const ContentLibrary& library, const std::s
     }
 }
 
-Sprite::Sprite(std::string svg) : m_svg(std::move(svg)), m_size(CheckedSize(m_svg)) {}
+std::unique_ptr<Sprite> Sprite::LoadUntinted(const ContentLibrary& library, const std::string& name) const {
+    if (name.empty()) {
+        return nullptr;
+    }
+    std::unique_ptr<Sprite> untinted = LoadAlone(library, name);
+    // One level only, so that no picture can come round to itself.
+    if (!untinted->m_untintedBelowName.empty() || !untinted->m_untintedAboveName.empty()) {
+        throw std::runtime_error(fmt::format("the untinted picture {} names untinted pictures of its own", name));
+    }
+    // Drawn in the same box, a picture of another size would stand apart from the one it belongs to.
+    if (untinted->m_size != m_size) {
+        throw std::runtime_error(fmt::format("the untinted picture {} is {} by {}, not {} by {}", name,
+                                             untinted->m_size.x, untinted->m_size.y, m_size.x, m_size.y));
+    }
+    return untinted;
+}
+
+Sprite::Sprite(std::string svg) : m_svg(std::move(svg)) {
+    SvgRoot root = CheckSvg(m_svg);
+    m_size = CheckedSize(root);
+    m_untintedBelowName = std::move(root.untintedBelow);
+    m_untintedAboveName = std::move(root.untintedAbove);
+}
 
 Sprite::~Sprite() = default;
 

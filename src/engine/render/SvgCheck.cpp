@@ -295,6 +295,10 @@ private:
                 m_root.height = attribute[1];
             } else if (name == "viewBox") {
                 m_root.viewBox = attribute[1];
+            } else if (name == "data-untinted-below") {
+                m_root.untintedBelow = attribute[1];
+            } else if (name == "data-untinted-above") {
+                m_root.untintedAbove = attribute[1];
             }
         }
     }

@@ -12,6 +12,10 @@ struct SvgRoot {
     std::string width;
     std::string height;
     std::string viewBox;
+    /// Pictures, by their content names, that keep their own colours when this one is tinted: drawn just below it and
+    /// just above it.
+    std::string untintedBelow;
+    std::string untintedAbove;
 };
 
 /// Throws std::runtime_error, "line N: cause", unless the text is well-formed markup with one <svg> element, declares

@@ -54,8 +54,19 @@ void Image::FillPicture(WidgetMesh& mesh, const Gradient& colors) const {
         stretch = Vec2(std::min(stretch.x, stretch.y));
     }
     const Vec2 size = m_sprite->Size() * stretch;
-    const Texture& texture = SharpTexture(*m_sprite, std::max(stretch.x, stretch.y) * mesh.PixelsPerUnit());
-    mesh.AddQuad({mesh.Area().Center() - size / 2.0F, size}, texture, {{0, 1}, {1, -1}}, colors);
+    const float pixelsPerSpriteUnit = std::max(stretch.x, stretch.y) * mesh.PixelsPerUnit();
+    const auto add = [&](const Sprite& picture, const Gradient& pictureColors) {
+        mesh.AddQuad({mesh.Area().Center() - size / 2.0F, size}, SharpTexture(picture, pixelsPerSpriteUnit),
+                     {{0, 1}, {1, -1}}, pictureColors);
+    };
+    // The untinted pictures keep the gradient, which shades the whole image, but not the colour.
+    if (const Sprite* below = m_sprite->UntintedBelow()) {
+        add(*below, m_gradient);
+    }
+    add(*m_sprite, colors);
+    if (const Sprite* above = m_sprite->UntintedAbove()) {
+        add(*above, m_gradient);
+    }
 }
 
 void Image::FillSlices(WidgetMesh& mesh, const Gradient& colors) const {

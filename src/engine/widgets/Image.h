@@ -1,7 +1,8 @@
 // A tinted picture, a rounded panel or a plain rectangle.
 //
 // Settings: sprite, preserveAspect, border (units of the sprite that keep their size at each edge when it stretches);
-// without a sprite, cornerRadius and strokeWidth (only the outline); gradient ([top, bottom], multiplied in).
+// without a sprite, cornerRadius and strokeWidth (only the outline); gradient ([top, bottom], multiplied in). The
+// colour tints the sprite and not the untinted pictures that it names, which a stretched border leaves out.
 #pragma once
 
 #include "engine/widgets/Gradient.h"

@@ -36,7 +36,6 @@ int IdentityHash(std::string_view in_text) {
 void AbstractSkinData::Declare(Settings& in_settings) {
     in_settings.Optional("currencyType", CurrencyType);
     in_settings.Optional("guid", GUID);
-    in_settings.OptionalNotNegative("price", Price);
 }
 
 void AbstractSkinData::Initialize() {

@@ -1,7 +1,7 @@
 // One look that the player can own, and what the store needs to draw it: three tinted pictures and a price.
 //
-// Settings: guid, currencyType, price. Saves know a skin by the hash of its guid, so a guid must never change. A price
-// is never negative: buying the skin would pay the player.
+// Settings: guid, currencyType. Saves know a skin by the hash of its guid, so a guid must never change. Each kind keeps
+// its own price, which is never negative: buying the skin would pay the player.
 #pragma once
 
 #include "engine/math/Color.h"
@@ -22,10 +22,7 @@ class AbstractSkinData {
 public:
     Tervallo::CurrencyType CurrencyType = Tervallo::CurrencyType::Coins;
     std::string GUID;
-    int Price;
 
-    /// Each kind has its own price for a skin that names none.
-    explicit AbstractSkinData(int in_defaultPrice) : Price(in_defaultPrice) {}
     virtual ~AbstractSkinData() = default;
     void Declare(Settings& in_settings);
 
@@ -48,8 +45,8 @@ public:
     [[nodiscard]] virtual bool StoreItemImage3IsEnabled() const = 0;
     [[nodiscard]] virtual const Sprite* StoreItemImage3() const = 0;
     [[nodiscard]] virtual Color StoreItemImage3Color() const = 0;
-    /// Both kinds cost their price.
-    [[nodiscard]] virtual int StoreItemCost() const { return Price; }
+    /// In coins.
+    [[nodiscard]] virtual int StoreItemCost() const = 0;
 
 private:
     bool m_isUnlocked = false;

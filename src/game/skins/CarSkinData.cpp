@@ -8,6 +8,7 @@ namespace Tervallo::Game::Skins {
 void CarSkinData::Declare(Settings& in_settings) {
     AbstractSkinData::Declare(in_settings);
     in_settings.Optional("carModel", CarModel);
+    in_settings.OptionalNotNegative("price", Price);
     in_settings.Optional("carBodyColor", CarBodyColor);
     in_settings.Optional("carContainerColor", CarContainerColor);
     in_settings.Optional("carBottomBorderColor", CarBottomBorderColor);

@@ -8,8 +8,8 @@ namespace Tervallo::Game::Skins {
 
 class CarSkinData final : public AbstractSkinData {
 public:
-    static constexpr int DEFAULT_PRICE = 888;
     Car::EnumGameCarModel CarModel = Car::EnumGameCarModel::Model1;
+    int Price = 888;
     Color CarBodyColor = BLACK;
     Color CarContainerColor = BLACK;
     Color CarBottomBorderColor = BLACK;
@@ -21,7 +21,6 @@ public:
     const Sprite* StoreItemImageWheels = nullptr;
     const Sprite* StoreItemImageDecal = nullptr;
 
-    CarSkinData() : AbstractSkinData(DEFAULT_PRICE) {}
     void Declare(Settings& in_settings);
 
     [[nodiscard]] bool StoreItemImage1IsEnabled() const override { return true; }
@@ -33,6 +32,7 @@ public:
     [[nodiscard]] bool StoreItemImage3IsEnabled() const override { return true; }
     [[nodiscard]] const Sprite* StoreItemImage3() const override { return StoreItemImageWheels; }
     [[nodiscard]] Color StoreItemImage3Color() const override { return CarWheelOuterColor; }
+    [[nodiscard]] int StoreItemCost() const override { return Price; }
 };
 
 } // namespace Tervallo::Game::Skins

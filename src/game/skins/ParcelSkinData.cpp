@@ -8,6 +8,7 @@ namespace Tervallo::Game::Skins {
 void ParcelSkinData::Declare(Settings& in_settings) {
     AbstractSkinData::Declare(in_settings);
     in_settings.Optional("parcelModel", ParcelModel);
+    in_settings.OptionalNotNegative("price", Price);
     in_settings.Optional("color", Color);
     in_settings.Optional("color2", Color2);
     in_settings.Optional("shopColor", ShopColor);

@@ -8,10 +8,10 @@ namespace Tervallo::Game::Skins {
 
 class ParcelSkinData final : public AbstractSkinData {
 public:
-    static constexpr int DEFAULT_PRICE = 200;
     static constexpr Engine::Color DEFAULT_COLOR{161 / 255.0F, 138 / 255.0F, 17 / 255.0F, 1};
 
     Parcel::EnumParcelModel ParcelModel = Parcel::EnumParcelModel::Model1;
+    int Price = 200;
     Engine::Color Color = DEFAULT_COLOR;
     Engine::Color Color2 = DEFAULT_COLOR;
     Engine::Color ShopColor = DEFAULT_COLOR;
@@ -20,7 +20,6 @@ public:
     const Sprite* StoreItemImageParcelModel2A = nullptr;
     const Sprite* StoreItemImageParcelModel2B = nullptr;
 
-    ParcelSkinData() : AbstractSkinData(DEFAULT_PRICE) {}
     void Declare(Settings& in_settings);
 
     // The store tints picture A with the second colour and picture B with the first: the reverse of the materials.
@@ -35,6 +34,7 @@ public:
     [[nodiscard]] bool StoreItemImage3IsEnabled() const override { return false; }
     [[nodiscard]] const Sprite* StoreItemImage3() const override { return nullptr; }
     [[nodiscard]] Engine::Color StoreItemImage3Color() const override { return WHITE; }
+    [[nodiscard]] int StoreItemCost() const override { return Price; }
 
 private:
     [[nodiscard]] bool HasTwoParts() const { return ParcelModel != Parcel::EnumParcelModel::Model1; }

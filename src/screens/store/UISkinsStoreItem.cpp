@@ -27,8 +27,6 @@ void UISkinsStoreItem::Declare(Settings& in_settings) {
     in_settings.Required("productImage1", m_productImage1);
     in_settings.Required("productImage2", m_productImage2);
     in_settings.Required("productImage3", m_productImage3);
-    in_settings.Required("carTrimImage", m_carTrimImage);
-    in_settings.Required("parcelShineImage", m_parcelShineImage);
     in_settings.Required("costBannerGameObject", m_costBannerGameObject);
     in_settings.Required("costText", m_costText);
     in_settings.Optional("availableCostColor", m_availableCostColor);
@@ -59,8 +57,6 @@ bool UISkinsStoreItem::HasEnoughCurrency() const {
 }
 
 void UISkinsStoreItem::Redraw() {
-    m_carTrimImage->SetEnabled(m_carSkinData != nullptr);
-    m_parcelShineImage->SetEnabled(m_parcelSkinData != nullptr);
     if (m_carSkinData) {
         if (m_productPreviewImage) {
             m_productPreviewImage->GetNode().SetActive(false);
@@ -73,6 +69,7 @@ void UISkinsStoreItem::Redraw() {
 
 void UISkinsStoreItem::Draw(const Skins::AbstractSkinData& in_skinData,
                             const Skins::AbstractSkinData& in_selectedSkinData) {
+    m_currencyType = in_skinData.CurrencyType;
     m_cost = in_skinData.StoreItemCost();
     DrawLayer(*m_productImage1, in_skinData.StoreItemImage1IsEnabled(), in_skinData.StoreItemImage1(),
               in_skinData.StoreItemImage1Color());

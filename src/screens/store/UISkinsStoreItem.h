@@ -2,12 +2,13 @@
 // it is selected. Cells are pooled, so the same one shows now a car and now an egg.
 //
 // Settings: productButton, productImage1, productImage2, productImage3, productPreviewImage (may be left out),
-// carTrimImage and parcelShineImage (the layers that no skin tints), costBannerGameObject, costText,
-// availableCostColor, selectionOutlineImage, simpleBounceTween. Action: OnButtonClicked.
+// costBannerGameObject, costText, availableCostColor, selectionOutlineImage, simpleBounceTween. Action:
+// OnButtonClicked. What no skin tints, such as a car's tyres or an egg's gloss, is part of the skin's pictures.
 #pragma once
 
 #include "core/tween/SimpleBounce.h"
 #include "engine/math/Color.h"
+#include "game/Currency.h"
 
 namespace Tervallo::inline Engine {
 class Button;
@@ -49,8 +50,6 @@ private:
     Handle<Image> m_productImage1;
     Handle<Image> m_productImage2;
     Handle<Image> m_productImage3;
-    Handle<Image> m_carTrimImage;
-    Handle<Image> m_parcelShineImage;
     Handle<Node> m_costBannerGameObject;
     Handle<Label> m_costText;
     Color m_availableCostColor = WHITE;
@@ -60,6 +59,8 @@ private:
     const Skins::CarSkinData* m_carSkinData = nullptr;
     const Skins::ParcelSkinData* m_parcelSkinData = nullptr;
     int m_cost = 0;
+    /// Every price is paid in coins: kept, and not read.
+    CurrencyType m_currencyType = CurrencyType::Coins;
     bool m_isSelected = false;
     int m_index = 0;
 };

@@ -2,6 +2,7 @@
 #include "engine/base/BuildInfo.h"
 #include "engine/render/SvgCheck.h"
 #include "engine/storage/Files.h"
+#include "support/SceneTest.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -105,6 +106,28 @@ TEST(SpriteTest, EveryShippedPicturePasses) {
         }
     }
     EXPECT_GT(pictures, 10);
+}
+
+class UntintedPictures : public SceneTest {};
+
+TEST_F(UntintedPictures, AreOfThePicturesSizeAndNameNoneOfTheirOwn) {
+    WriteContentFile("paint.svg", Picture("", R"(width="100" height="50" data-untinted-below="under")"));
+    const std::pair<std::string, std::string> cases[] = {
+        {Picture(""), ""},
+        {Picture("", R"(width="50" height="100")"), "the untinted picture under is 50 by 100, not 100 by 50"},
+        {Picture("", R"(width="100" height="50" data-untinted-above="paint")"),
+         "the untinted picture under names untinted pictures of its own"},
+    };
+    for (const auto& [under, fault] : cases) {
+        WriteContentFile("under.svg", under);
+        const std::string error = LoadError(R"({"RectTransform": {}, "Image": {"sprite": "paint"}})");
+        if (fault.empty()) {
+            EXPECT_EQ(error, "");
+        } else {
+            EXPECT_THAT(error, HasSubstr("paint.svg, " + fault)) << under;
+        }
+        Quit();
+    }
 }
 
 } // namespace

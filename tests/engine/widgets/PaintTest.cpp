@@ -50,6 +50,23 @@ TEST_F(PaintTest, PanelsAreRoundedSmoothShadowedAndFaded) {
     EXPECT_THAT(At(0, 200), IsAbout(0, 0, 0));
 }
 
+TEST_F(PaintTest, ATintedPictureLeavesTheColoursOfWhatItNamesBelowAndAboveItself) {
+    const auto square = [](std::string_view rootKeys, std::string_view body) {
+        return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" {}>{}</svg>)", rootKeys,
+                           body);
+    };
+    WriteContentFile("paint.svg", square(R"(data-untinted-below="under" data-untinted-above="over")",
+                                         R"(<rect width="50" height="100" fill="#FFFFFF"/>)"));
+    WriteContentFile("under.svg", square("", R"(<rect width="100" height="100" fill="#00FF00"/>)"));
+    WriteContentFile("over.svg", square("", R"(<rect x="75" width="25" height="100" fill="#0000FF"/>)"));
+    SpawnScreen(
+        R"("Picture": {"RectTransform": {"size": [100, 100]}, "Image": {"sprite": "paint", "color": "#FF0000"}})");
+    Draw();
+    EXPECT_THAT(At(-25, 0), IsAbout(255, 0, 0)) << "the tinted picture lies over the one below";
+    EXPECT_THAT(At(10, 0), IsAbout(0, 255, 0));
+    EXPECT_THAT(At(40, 0), IsAbout(0, 0, 255));
+}
+
 TEST_F(PaintTest, AScrollViewClipsItsContentOnlyAndTheShineStaysOnItsGraphic) {
     Node& root = SpawnScreen(R"(
         "List": {"RectTransform": {"size": [100, 100]}, "ScrollView": {"content": "Items"}, "children": {

@@ -2,10 +2,13 @@
 #include "engine/render/ClipPlayer.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/widgets/Image.h"
 #include "game/GameSystem.h"
 #include "game/skins/GameCarsDatabase.h"
 #include "game/skins/ParcelSkinsDatabase.h"
 #include "screens/PagesTest.h"
+#include "screens/store/UISkinsStoreItem.h"
 #include "screens/store/UISkinsStoreItemDetailPreview3D.h"
 #include "screens/store/UISkinsStorePage.h"
 #include "screens/store/UISkinsStorePreview3D.h"
@@ -192,6 +195,39 @@ TEST_F(StoreTest, AVideoThatIsMissingOrCutShortPaysNothingAndCanBeAskedForAgain)
         Tap("collect");
         WaitForPage("SkinsStore");
         EXPECT_EQ(Mode().GetCurrencyCoinsAmount(), videos * GameSystem::CoinsAmountForRewardedVideoAds());
+    }
+}
+
+TEST_F(StoreTest, ACarAndAnEggDifferInACellOnlyByTheSkinsPicturesWhichCarryWhatNoSkinTints) {
+    // Which layers of the selected cell are switched on, but for the three that the skin draws.
+    const auto cellLayers = [&] {
+        std::vector<std::pair<std::string, bool>> layers;
+        const auto gather = [&](const auto& self, const Node& node) -> void {
+            if (const auto* image = node.Get<Image>(); image && !node.Name().starts_with("Picture")) {
+                layers.emplace_back(node.Name(), image->IsEnabled() && node.IsActive());
+            }
+            for (const auto& child : node.Children()) {
+                self(self, *child);
+            }
+        };
+        gather(gather, Existing(Find<UISkinsStorePage>().GetSelectedStoreItem()).GetNode());
+        return layers;
+    };
+    const auto carLayers = cellLayers();
+    Tap("tab-eggs");
+    EXPECT_EQ(cellLayers(), carLayers);
+
+    for (const auto& car : Mode().CarsDatabase().Skins()) {
+        EXPECT_NE(Existing(car.StoreItemImage1()).UntintedBelow(), nullptr) << car.GUID;
+    }
+    // The gloss goes once over the whole egg, pattern and all.
+    for (const auto& egg : Mode().ParcelSkinsDatabase().Skins()) {
+        const Sprite& shell = Existing(egg.StoreItemImage1());
+        const Sprite& top = egg.StoreItemImage2IsEnabled() ? Existing(egg.StoreItemImage2()) : shell;
+        EXPECT_NE(top.UntintedAbove(), nullptr) << egg.GUID;
+        if (&top != &shell) {
+            EXPECT_EQ(shell.UntintedAbove(), nullptr) << egg.GUID;
+        }
     }
 }
 

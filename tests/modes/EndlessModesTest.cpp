@@ -9,11 +9,11 @@
 #include "game/skins/GameColorsDatabase.h"
 #include "modes/GameModeWorld1Endless.h"
 #include "modes/PartialGameMode.h"
-#include "vehicle/GameCarController.h"
-#include "vehicle/GameFXCarLanding.h"
 #include "support/DriverTest.h"
 #include "support/EventRecorder.h"
 #include "support/Existing.h"
+#include "vehicle/GameCarController.h"
+#include "vehicle/GameFXCarLanding.h"
 
 #include <algorithm>
 #include <climits>
@@ -150,7 +150,8 @@ TEST_F(EndlessModesTest, TheDustInTheAirMovesWithTheWorldWhenItShiftsBack) {
     Core::EventRouter::Global().RouteEvent(Game::EnumGameEvent::CarWheelHitGround,
                                            Vec2(car.TrackPositionPoint().Position()));
     ParticleSystem& smoke = *car.GetNode().GetDownwards<ParticleSystem>().at(0);
-    ParticleSystem& landing = Existing(GetScene().Find<Game::FX::GameFXCarLanding>()).GetNode().Require<ParticleSystem>();
+    ParticleSystem& landing =
+        Existing(GetScene().Find<Game::FX::GameFXCarLanding>()).GetNode().Require<ParticleSystem>();
     ASSERT_FALSE(smoke.Particles().empty());
     const float smokeX = smoke.Particles().front().position.x;
     const float landingX = landing.Particles().back().position.x;

@@ -155,7 +155,8 @@ TEST_F(GameCameraTest, ReversedSpeedBoundsAreRefusedOnlyWhereTheDepthFollowsTheS
     EXPECT_NEAR(Eye().z, -45, 0.01F);
 
     Quit();
-    EXPECT_THAT(LoadError(Rig(R"("minSpeed": 400, "maxSpeed": 0)", true)), testing::HasSubstr("must not be below minSpeed"));
+    EXPECT_THAT(LoadError(Rig(R"("minSpeed": 400, "maxSpeed": 0)", true)),
+                testing::HasSubstr("must not be below minSpeed"));
 }
 
 } // namespace

@@ -11,6 +11,8 @@ namespace {
 /// Screens narrower than this, in width over height, count as phones.
 constexpr float PHONE_SCREEN_RATIO = 0.6F;
 constexpr float END_RACE_HASTE = 2;
+/// The framing counts as arrived once it is this close, squared: a hundred-thousandth of a unit.
+constexpr float ARRIVED_DISTANCE_SQUARED = 9.9999994e-11F;
 
 } // namespace
 
@@ -36,7 +38,9 @@ void GameCameraModeEndless::Declare(Settings& in_settings) {
     in_settings.Optional("dynamicZOffsetSmoothTime", m_dynamicZOffsetSmoothTime);
     in_settings.Optional("xOffsetCurveBySpeed", m_xOffsetCurveBySpeed);
     in_settings.Optional("dynamicXOffsetSmoothTime", m_dynamicXOffsetSmoothTime);
-    in_settings.Check(m_minSpeed <= m_maxSpeed, "maxSpeed", "must not be below minSpeed");
+    // The sideways lead reads reversed bounds as they stand; the depth's clamp between them would have no answer.
+    in_settings.Check(!m_adjustZByVelocity || m_minSpeed <= m_maxSpeed, "maxSpeed",
+                      "must not be below minSpeed while the depth follows the speed");
 }
 
 void GameCameraModeEndless::Initialize() {
@@ -121,7 +125,7 @@ void GameCameraModeEndless::EaseFraming(float in_deltaTime) {
     if (m_isMoveToTargetOffset) {
         const Vec3 goal = isOver ? m_targetOffsetOnGameOver : m_targetOffsetOnGameRun;
         m_targetOffset = MoveTowards(m_targetOffset, goal, step);
-        m_isMoveToTargetOffset = m_targetOffset != goal;
+        m_isMoveToTargetOffset = LengthSquared(goal - m_targetOffset) >= ARRIVED_DISTANCE_SQUARED;
     }
     if (m_isModifyZOffsetMin) {
         const float goal = isOver ? m_zOffsetOnEndRace : m_zOffsetOnGameRun;

@@ -209,6 +209,7 @@ void GameModeWorld1Endless::RelocateToOrigin(Vec3 in_shiftOffset) {
     m_backgroundFactory->RelocateToOrigin(in_shiftOffset);
     m_playerCarController->OnOriginRelocate(in_shiftOffset);
     m_parcelController->OnOriginRelocate(in_shiftOffset);
+    // Or a landing's dust in the air would vanish from the picture, left a whole shift ahead of the car.
     m_fxFactory->OnOriginRelocate(in_shiftOffset);
 }
 

@@ -125,7 +125,6 @@ void WordCollectorSystem::LoadProgress() {
         m_activeWordIndex = 0;
         m_collectedCharacters.clear();
     }
-    WriteProgress();
 }
 
 void WordCollectorSystem::WriteProgress() {

@@ -95,6 +95,7 @@ void GameCarController::OnEndRace() {
 
 void GameCarController::OnOriginRelocate(Vec3 in_shiftOffset) {
     GetNode().Translate(in_shiftOffset);
+    // The smoke lives in the world: left where it is, the trail behind the car would vanish a shift ahead of it.
     m_fxGroundSmoke->TranslateParticles(in_shiftOffset);
 }
 

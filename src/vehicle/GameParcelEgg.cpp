@@ -90,7 +90,6 @@ void GameParcelEgg::SpawnAtPoint(const Node& in_spawnPoint) {
 
 void GameParcelEgg::OnOriginRelocate(Vec3 in_shiftOffset) {
     GetNode().Translate(in_shiftOffset);
-    m_fxSparkleParticleSystem->TranslateParticles(in_shiftOffset);
 }
 
 void GameParcelEgg::OnCollisionBegin(const Collision& in_collision) {

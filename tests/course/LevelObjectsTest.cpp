@@ -237,6 +237,9 @@ TEST_F(LevelObjectsTest, APlankCracksUnderTheCarFallsOnTimeAndComesBackAtRest) {
     const auto plank = Placed<LevelObjectCrumblePlank>().front();
     EXPECT_EQ(plank->PlankType(), Game::LevelObject::EnumCrumblePlankType::Length_2m);
     Node& node = plank->GetNode();
+    // Its frame timer runs from the spawn until the fall, but counts only while the plank crumbles.
+    EXPECT_TRUE(plank->IsEnabled());
+    RunSeconds(1);
 
     Touch({0.5F, 0.5F}, "PARCEL");
     EXPECT_EQ(cracks.count, 0);
@@ -248,9 +251,12 @@ TEST_F(LevelObjectsTest, APlankCracksUnderTheCarFallsOnTimeAndComesBackAtRest) {
     EXPECT_EQ(node.Position().y, 0);
     RunSeconds(0.6F);
     EXPECT_LT(node.Position().y, -1);
+    EXPECT_FALSE(plank->IsEnabled());
 
     factory.OnReloadGameMode();
+    EXPECT_FALSE(plank->IsEnabled());
     factory.SpawnOnLevelSection(section);
+    EXPECT_TRUE(plank->IsEnabled());
     RunSeconds(1);
     EXPECT_EQ(node.Position(), Vec3(0));
     EXPECT_TRUE(NodeAt(node, "Normal").IsActive());

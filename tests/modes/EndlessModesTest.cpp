@@ -1,7 +1,10 @@
+#include "core/events/EventRouter.h"
 #include "course/LevelFactory.h"
 #include "engine/content/Settings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/GameEvents.h"
 #include "game/GameSystem.h"
 #include "game/skins/GameColorsDatabase.h"
 #include "modes/GameModeWorld1Endless.h"
@@ -9,6 +12,8 @@
 #include "support/DriverTest.h"
 #include "support/EventRecorder.h"
 #include "support/Existing.h"
+#include "vehicle/GameCarController.h"
+#include "vehicle/GameFXCarLanding.h"
 
 #include <algorithm>
 #include <climits>
@@ -135,6 +140,31 @@ TEST_F(EndlessModesTest, EveryChangeOfTheBalanceIsAnnouncedAndStopsAtTheLimits) 
 
     Quit();
     EXPECT_EQ(World1().GetCurrencyCoinsAmount(), INT_MAX);
+}
+
+TEST_F(EndlessModesTest, TheDustInTheAirMovesWithTheWorldWhenItShiftsBack) {
+    StartRace();
+    Press("pedal");
+    RunFrames(30);
+    auto& car = Existing(GetScene().Find<Game::Car::GameCarController>());
+    Core::EventRouter::Global().RouteEvent(Game::EnumGameEvent::CarWheelHitGround,
+                                           Vec2(car.TrackPositionPoint().Position()));
+    ParticleSystem& smoke = *car.GetNode().GetDownwards<ParticleSystem>().at(0);
+    ParticleSystem& landing =
+        Existing(GetScene().Find<Game::FX::GameFXCarLanding>()).GetNode().Require<ParticleSystem>();
+    ASSERT_FALSE(smoke.Particles().empty());
+    const float smokeX = smoke.Particles().front().position.x;
+    const float landingX = landing.Particles().back().position.x;
+    const float carX = car.TrackPositionPoint().Position().x;
+
+    // Far enough for the world to shift back at the end of the next frame.
+    const float jump = 150 - carX;
+    car.GetNode().Translate({jump, 0, 0});
+    RunFrames(1);
+    const float shift = car.TrackPositionPoint().Position().x - (carX + jump);
+    ASSERT_LT(shift, -100);
+    EXPECT_NEAR(landing.Particles().back().position.x, landingX + shift, 1);
+    EXPECT_NEAR(smoke.Particles().front().position.x, smokeX + shift, 2);
 }
 
 TEST_F(EndlessModesTest, TheScoreIsTheLastGateAndTheBestOnlyRises) {

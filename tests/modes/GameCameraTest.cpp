@@ -9,16 +9,20 @@ using GameMode::Endless::GameCameraModeEndless;
 
 class GameCameraTest : public SceneTest {
 protected:
-    void Start(std::string_view settings = R"("maxSpeed": 400)") {
-        Node& node = Spawn(fmt::format(R"({{
+    /// The depth follows the speed unless `breathes` is false.
+    static std::string Rig(std::string_view settings, bool breathes) {
+        return fmt::format(R"({{
             "GameCameraModeEndless": {{
                 "gameCamera": "Eye", "cameraTransform": "Eye", "targetOffsetOnGameRun": [4, 2], "targetOffsetOnGameOver": [0, -1],
-                "adjustZByVelocity": true, "zOffsetBySlowingVelocityCurve": [[0, -1]], "xOffsetCurveBySpeed": [[0, 0], [2, 16]], {}
+                "adjustZByVelocity": {}, "zOffsetBySlowingVelocityCurve": [[0, -1]], "xOffsetCurveBySpeed": [[0, 0], [2, 16]], {}
             }},
             "children": {{"Eye": {{"Camera": {{}}}}}}
         }})",
-                                       settings));
-        rig = &node.Require<GameCameraModeEndless>();
+                           breathes, settings);
+    }
+
+    void Start(std::string_view settings = R"("maxSpeed": 400)", bool breathes = true) {
+        rig = &Spawn(Rig(settings, breathes)).Require<GameCameraModeEndless>();
         car = &Spawn("{}");
         rig->Initialize();
         rig->OnLoadGame();
@@ -103,6 +107,18 @@ TEST_F(GameCameraTest, AQuickRestartKeepsTheLeadAndEasesItOut) {
     EXPECT_LT(Eye().x, lead);
 }
 
+TEST_F(GameCameraTest, TheFramingStopsAHundredThousandthOfAUnitShortOfItsGoal) {
+    const Vec3 goal(4, 2, 0);
+    // One frame of 0.1 s covers all but some three millionths of the way.
+    Start(fmt::format(R"("targetOffsetChangeSpeed": {})", (glm::length(goal) - 3e-6F) / 0.1F));
+    Drive(1, 0);
+    const Vec3 offset = rig->GetNode().Position() - car->Position();
+    ASSERT_GT(glm::distance(offset, goal), 0);
+    ASSERT_LT(glm::distance(offset, goal), 1e-5F);
+    Drive(1, 0);
+    EXPECT_EQ(rig->GetNode().Position() - car->Position(), offset);
+}
+
 TEST_F(GameCameraTest, SlowingDownHasACurveOfItsOwn) {
     Start();
     for (int frame = 0; frame < 120; ++frame) {
@@ -129,6 +145,18 @@ TEST_F(GameCameraTest, NeitherAStandingClockNorAnEmptySpeedRangeLosesThePicture)
     Drive(120, 0);
     EXPECT_NEAR(Eye().x, 8, 0.01F);
     EXPECT_NEAR(Eye().z, -55, 0.01F);
+}
+
+TEST_F(GameCameraTest, ReversedSpeedBoundsAreRefusedOnlyWhereTheDepthFollowsTheSpeed) {
+    // A squared speed of 100 is (100 - 400) / (0 - 400) = 0.75 of the way along the sideways curve.
+    Start(R"("minSpeed": 400, "maxSpeed": 0)", false);
+    Drive(120, 1);
+    EXPECT_NEAR(Eye().x, 6, 0.01F);
+    EXPECT_NEAR(Eye().z, -45, 0.01F);
+
+    Quit();
+    EXPECT_THAT(LoadError(Rig(R"("minSpeed": 400, "maxSpeed": 0)", true)),
+                testing::HasSubstr("must not be below minSpeed"));
 }
 
 } // namespace

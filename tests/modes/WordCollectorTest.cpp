@@ -128,6 +128,14 @@ TEST_F(WordCollectorTest, AStoredWordThatIsNoLongerListedGivesWayToTheFirst) {
         Launch();
         EXPECT_EQ(Progress(), "|EGG 70");
         EXPECT_EQ(words->CollectedWordsTotal(), 5);
+        EXPECT_EQ(Service<Preferences>().GetInt(INDEX_KEY), index) << "reading writes nothing back";
+    }
+}
+
+TEST_F(WordCollectorTest, ReadingTheProgressOfAFreshInstallationWritesNothing) {
+    Launch();
+    for (const char* key : {INDEX_KEY, LETTERS_KEY, TOTAL_KEY}) {
+        EXPECT_FALSE(Service<Preferences>().HasKey(key)) << key;
     }
 }
 

@@ -17,12 +17,19 @@ void LevelObjectCrumblePlank::Declare(Settings& settings) {
 
 void LevelObjectCrumblePlank::OnInitialize(GameMode::AbstractGameMode& /*in_gameMode*/,
                                            Game::Level::LevelObjectFactory& /*in_factoryParent*/) {
-    EnterState(State::IsNormal);
+    SetEnabled(false);
+    m_state = State::IsNormal;
 }
 
 void LevelObjectCrumblePlank::OnSpawnAtPoint(const Node& in_point) {
-    LevelObject::OnSpawnAtPoint(in_point);
+    GetNode().SetPose(in_point.Position(), in_point.Rotation());
     SetNormal();
+    Activate();
+}
+
+void LevelObjectCrumblePlank::Activate() {
+    m_isActive = true;
+    SetEnabled(true);
 }
 
 void LevelObjectCrumblePlank::Deactivate() {
@@ -33,30 +40,30 @@ void LevelObjectCrumblePlank::Deactivate() {
 }
 
 void LevelObjectCrumblePlank::SetNormal() {
-    EnterState(State::IsNormal);
+    m_plankNormal->SetActive(true);
+    m_plankBroken->SetActive(false);
     m_ownRigidbody->SetType(BodyType::Kinematic);
     m_ownRigidbody->SetSimulated(true);
     // A kinematic body keeps its velocity: one that was taken back in mid-fall would sail away from its new place.
     m_ownRigidbody->SetVelocity({});
     m_ownRigidbody->SetAngularVelocity(0);
+    m_state = State::IsNormal;
+    m_progressTime = 0;
 }
 
 void LevelObjectCrumblePlank::StartCrumbling() {
-    EnterState(State::IsCrumbling);
+    SetEnabled(true);
+    m_plankNormal->SetActive(false);
+    m_plankBroken->SetActive(true);
     Core::EventRouter::Global().RouteEvent(Game::Audio::EnumAudioEvent::CrumblePlank);
+    m_state = State::IsCrumbling;
+    m_progressTime = 0;
 }
 
 void LevelObjectCrumblePlank::StartFalling() {
-    EnterState(State::IsFalling);
     m_ownRigidbody->SetType(BodyType::Dynamic);
-}
-
-void LevelObjectCrumblePlank::EnterState(State in_state) {
-    m_state = in_state;
-    m_progressTime = 0;
-    m_plankNormal->SetActive(in_state == State::IsNormal);
-    m_plankBroken->SetActive(in_state != State::IsNormal);
-    SetEnabled(in_state == State::IsCrumbling);
+    m_state = State::IsFalling;
+    SetEnabled(false);
 }
 
 void LevelObjectCrumblePlank::OnCollisionBegin(const Collision& in_collision) {
@@ -66,6 +73,9 @@ void LevelObjectCrumblePlank::OnCollisionBegin(const Collision& in_collision) {
 }
 
 void LevelObjectCrumblePlank::OnFrame(float in_deltaTime) {
+    if (m_state != State::IsCrumbling) {
+        return;
+    }
     m_progressTime += in_deltaTime;
     if (m_progressTime > m_crumblingDuration) {
         StartFalling();

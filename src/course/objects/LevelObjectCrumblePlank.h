@@ -27,7 +27,8 @@ public:
     void OnInitialize(GameMode::AbstractGameMode& in_gameMode,
                       Game::Level::LevelObjectFactory& in_factoryParent) override;
     void OnSpawnAtPoint(const Node& in_point) override;
-    void Activate() override { m_isActive = true; }
+    /// Also switches the frame timer on; it counts only while the plank crumbles.
+    void Activate() override;
     void Deactivate() override;
 
     void SetNormal();
@@ -39,7 +40,6 @@ public:
 private:
     void OnCreate() override { Deactivate(); }
     void OnFrame(float in_deltaTime) override;
-    void EnterState(State in_state);
 
     EnumCrumblePlankType m_plankType = EnumCrumblePlankType::Length_1m;
     Handle<Node> m_plankNormal;

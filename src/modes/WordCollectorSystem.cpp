@@ -108,6 +108,13 @@ void WordCollectorSystem::SelectNewWord() {
     Core::CoreSave::SaveProgress();
 }
 
+// Written again: a deleted save has taken the progress out of the preferences, and the bonus word outlives it.
+void WordCollectorSystem::OnQuit() {
+    if (m_isInitialized) {
+        WriteProgress();
+    }
+}
+
 // The save store writes last of all, and takes the progress along. Without one, the progress goes by itself.
 void WordCollectorSystem::OnDestroy() {
     if (m_isInitialized && !Core::CoreSave::Instance()) {

@@ -46,6 +46,7 @@ public:
     void SelectNewWord();
 
 private:
+    void OnQuit() override;
     void OnDestroy() override;
 
     [[nodiscard]] const WordData* ActiveWordData() const;

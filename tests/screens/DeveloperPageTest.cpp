@@ -34,7 +34,7 @@ TEST_F(DeveloperPageTest, ItsChangesShowOnTheMenuThatItReturnsTo) {
     EXPECT_THAT(Labels(), IsSupersetOf({"BEST SCORE : 17", "999999", "60"}));
 }
 
-TEST_F(DeveloperPageTest, AfterDeletingTheSaveTheNextStartIsAFreshInstallation) {
+TEST_F(DeveloperPageTest, DeletingTheSaveQuitsAndLeavesOnlyTheBonusWord) {
     SaveLetters("EG");
     Tap("developer");
     Tap("add-coins");
@@ -44,9 +44,17 @@ TEST_F(DeveloperPageTest, AfterDeletingTheSaveTheNextStartIsAFreshInstallation) 
     EXPECT_FALSE(GetDriver().IsRunning());
     Quit();
 
+    const Json onDisk = Json::Parse(saveFolder.Read("preferences.json"));
+    std::vector<std::string> keys;
+    for (const Json::Member& member : onDisk.AsObject()) {
+        keys.push_back(member.key);
+    }
+    EXPECT_THAT(keys, UnorderedElementsAre("GameMode_World1Endless_WordCollector_Active_Word_Index",
+                                           "GameMode_World1Endless_WordCollector_Collected_Chararacters",
+                                           "GameMode_World1Endless_WordCollector_Collected_Words_Total"));
     WaitForPage("MainMenu");
     EXPECT_EQ(Number("coins"), 0);
-    EXPECT_THAT(Labels(), Contains("0/3"));
+    EXPECT_THAT(Labels(), Contains("2/3"));
 }
 
 TEST_F(DeveloperPageTest, OnlyWorldOneHasABestScoreToSet) {

@@ -69,15 +69,23 @@ TEST_F(GameOverPageTest, TheCoinsFlyToTheBalanceOnAScreenOfAnyShape) {
     }
 }
 
-TEST_F(GameOverPageTest, RestartingWhileTheCoinsFlyPaysOnceAndTheMenuShowsTheNextWord) {
+TEST_F(GameOverPageTest, CoinsStillFlyingAtTheRestartArePaidOnceAsTheyLand) {
     SaveLetters(WORD);
     PlayUntilGameOver();
+    const auto coins = Find<Game::UI::UIFXCoinsCollector>().GetNode().GetDownwards<ParticleSystem>().at(0);
     Tap("collect");
     TapAt(State()["buttons"]["restart"]);
-    WaitForPage("MainMenu");
+    RunUntil([](const Json& state) { return state["scheme"].AsInt() != 0; });
+
+    ASSERT_TRUE(coins->IsAlive()) << "the course was reloaded with the coins still in the air";
+    for (; coins->IsAlive(); RunFrames(1)) {
+        ASSERT_EQ(Mode().GetCurrencyCoinsAmount(), 0);
+    }
+    RunFrames(1);
+    EXPECT_EQ(Mode().GetCurrencyCoinsAmount(), WORD_REWARD);
+    EXPECT_EQ(Mode().GetWordCollectorInfo()->Word, "YOLK");
     RunFrames(300);
     EXPECT_EQ(Number("coins"), WORD_REWARD);
-    EXPECT_THAT(Labels(), IsSupersetOf({"YOLK", "0/4", "100"}));
 }
 
 TEST_F(GameOverPageTest, QuittingWhileTheCoinsFlyLeavesTheWordToBeClaimed) {

@@ -34,16 +34,17 @@ TEST_F(MainMenuPageTest, TheRaceStartsOnlyOnceTheMenuHasLeftAndNothingCanBeTappe
     EXPECT_EQ(State()["race"].AsText(), "Running");
 }
 
-TEST_F(MainMenuPageTest, TheWordBannerTellsHowManyLettersAreMissingAndWhatTheWordPays) {
+TEST_F(MainMenuPageTest, TheWordBannerTellsHowManyLettersAreMissing) {
     const std::vector<std::pair<std::string, std::vector<std::string>>> cases{
-        {"", {"COLLECT ALL LETTERS", "EGG", "0/3", "100"}},
-        {"EG", {"ONE LETTER LEFT FOR 100 BONUS COINS.", "EGG", "2/3", "100"}},
-        {"EGG", {"COMPLETED !", "EGG", "100"}},
+        {"", {"COLLECT ALL LETTERS", "EGG", "0/3"}},
+        {"EG", {"ONE LETTER LEFT FOR 100 BONUS COINS.", "EGG", "2/3"}},
+        {"EGG", {"COMPLETED !", "EGG"}},
     };
     for (const auto& [letters, texts] : cases) {
         SaveLetters(letters);
         WaitForPage("MainMenu");
-        EXPECT_THAT(Labels(), AllOf(IsSupersetOf(texts), Not(Contains("3/3"))));
+        // What the word pays stands on its own only on the game-over page.
+        EXPECT_THAT(Labels(), AllOf(IsSupersetOf(texts), Not(Contains("3/3")), Not(Contains("100"))));
         Quit();
     }
 }

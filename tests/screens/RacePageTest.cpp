@@ -1,5 +1,7 @@
 #include "PagesTest.h"
+#include "core/ui/UISystem.h"
 #include "screens/common/WordMarkup.h"
+#include "screens/race/UIGameRunPage.h"
 
 namespace Tervallo::Testing {
 namespace {
@@ -48,6 +50,21 @@ TEST_F(RacePageTest, ACollectedLetterSendsTheWordAcrossTheScreen) {
     EXPECT_THAT(Labels(), Contains(WORD));
     RunFrames(60);
     EXPECT_THAT(Labels(), Not(Contains(WORD)));
+}
+
+TEST_F(RacePageTest, EveryShowSubscribesAnewAndTheHideEndsEverySubscription) {
+    StartRace();
+    auto& page = Find<Game::UI::UIGameRunPage>();
+    page.PlayShowAnimation();
+    EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr("already registered for event OnUpdateUIScore"),
+                                                HasSubstr("already registered for event WordCharacterCollect")));
+
+    Core::UI::UISystem::HidePage<Game::UI::UIGameRunPage>();
+    Core::UI::UISystem::ShowPage<Game::UI::UIGameRunPage>();
+    EXPECT_THAT(log.TakeWarnings(), IsEmpty());
+    RunFrames(60);
+    Mode().OnScoreTriggered(Game::ScoreTriggerInfo{1});
+    EXPECT_THAT(Labels(), Contains("1"));
 }
 
 TEST(WordMarkupTest, LightsTheCollectedLetters) {

@@ -40,12 +40,15 @@ void RouterSubscription::Dispose() {
 }
 
 void RouterSubscriptionList::SubscribeIfEmpty(const std::vector<Request>& in_requests) {
-    if (!m_subscriptions.empty()) {
-        return;
+    if (m_subscriptions.empty()) {
+        Subscribe(in_requests);
     }
+}
+
+void RouterSubscriptionList::Subscribe(const std::vector<Request>& in_requests) {
     for (const Request& request : in_requests) {
         for (const EventValue& value : request.values) {
-            m_subscriptions.push_back(Subscribe(EventRouter::Global(), request.handler, {value}));
+            m_subscriptions.push_back(Core::Subscribe(EventRouter::Global(), request.handler, {value}));
         }
     }
 }

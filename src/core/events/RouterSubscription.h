@@ -53,6 +53,8 @@ public:
 
     /// Makes one subscription a value, unless the list is listening already.
     void SubscribeIfEmpty(const std::vector<Request>& in_requests);
+    /// Makes one subscription a value, after those that the list holds.
+    void Subscribe(const std::vector<Request>& in_requests);
     void DisposeAll();
 
 private:

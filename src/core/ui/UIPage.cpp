@@ -35,6 +35,7 @@ void UIPage::PlayHideAnimation() {
         OnPlayHideAnimation();
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
+        // Unreported, the page would count as displayed for good: never shown again, and the pending callback lost.
         if (m_isPageDisplayed) {
             UISystem::OnPageClosed(*this);
         }

@@ -68,7 +68,7 @@ void UIDeveloperPage::ZeroCoins() {
 
 void UIDeveloperPage::DeleteSave() {
     if (const auto save = Core::CoreSave::Instance()) {
-        save->DeleteAllAndStopSaving();
+        save->DeleteAll();
     }
     Scene::Current().RequestQuit();
 }

@@ -25,7 +25,8 @@ public:
     static void DisableAds();
     static void AddCoins();
     static void ZeroCoins();
-    /// Quits the game, whose next start is a fresh installation.
+    /// Quits the game, whose next start is a fresh installation but for the bonus word, which is written again as the
+    /// game quits.
     static void DeleteSave();
     static void VelmoraTestSuite();
     /// Each frame counter follows when its page next opens.

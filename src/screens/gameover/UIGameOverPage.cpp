@@ -73,7 +73,6 @@ void UIGameOverPage::OnPlayHideAnimation() {
 }
 
 void UIGameOverPage::OnButtonCollectBonusClicked() {
-    m_isBonusDue = true;
     UIFXCoinsCollector::PlayReward(GetNode().Position(), {this, &UIGameOverPage::OnFXCoinsEnd});
 }
 
@@ -87,8 +86,6 @@ void UIGameOverPage::InterstitialCallback(bool /*in_wasShown*/) {
     if (!std::exchange(m_canRestart, false)) {
         return;
     }
-    // Coins that still fly are paid now, so that the menu and the new course already know the next word.
-    OnFXCoinsEnd();
     GameSystem::ActiveGameMode().ReloadGameMode();
     UISystem::HidePage<UIGameOverPage>();
 }
@@ -130,9 +127,6 @@ void UIGameOverPage::ApplyColorScheme() {
 }
 
 void UIGameOverPage::OnFXCoinsEnd() {
-    if (!std::exchange(m_isBonusDue, false)) {
-        return;
-    }
     m_collectBonusActiveContainer->SetActive(false);
     const WordCollectorInfo word = BonusWordProgress();
     auto& mode = GameSystem::ActiveGameMode();

@@ -80,7 +80,7 @@ void UIGameRunPage::OnClickQuitGameButton() {
 }
 
 void UIGameRunPage::SubscribeEvents() {
-    m_eventSubscriptions.SubscribeIfEmpty({
+    m_eventSubscriptions.Subscribe({
         Core::On<&UIGameRunPage::OnUpdateCurrentScore>(this, EnumGameEvent::OnUpdateUIScore),
         Core::On<&UIGameRunPage::OnWordCharacterCollect>(this, EnumGameEvent::WordCharacterCollect),
     });

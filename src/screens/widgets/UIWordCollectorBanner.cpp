@@ -22,7 +22,6 @@ void UIWordCollectorBanner::Declare(Settings& in_settings) {
     in_settings.Required("wordToCollectText", m_wordToCollectText);
     in_settings.Required("messageInfoTopText", m_messageInfoTopText);
     in_settings.Required("messageInfoBottom", m_messageInfoBottom);
-    in_settings.Optional("rewardedCoinsText", m_rewardedCoinsText);
 }
 
 void UIWordCollectorBanner::OnPageOpen() {
@@ -32,9 +31,6 @@ void UIWordCollectorBanner::OnPageOpen() {
     m_wordToCollectText->SetText(WordMarkup(word));
     m_messageInfoTopText->SetText(Headline(word));
     m_messageInfoBottom->SetText(word.RemainingCharacters.empty() ? "" : ColorMarkup(count, word.ActiveColor));
-    if (m_rewardedCoinsText) {
-        m_rewardedCoinsText->SetText(std::to_string(word.RewardedCoins));
-    }
 }
 
 std::string UIWordCollectorBanner::Headline(const WordCollectorInfo& in_word) const {

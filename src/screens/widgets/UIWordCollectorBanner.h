@@ -1,6 +1,6 @@
 // The bonus word and how far the player has got with it, as they are when its page opens.
 //
-// Settings: wordToCollectText, messageInfoTopText, messageInfoBottom, messageInfo, rewardedCoinsText.
+// Settings: wordToCollectText, messageInfoTopText, messageInfoBottom, messageInfo.
 #pragma once
 
 #include "core/ui/IPageEventsHandler.h"
@@ -30,8 +30,6 @@ private:
     Handle<Label> m_wordToCollectText;
     Handle<Label> m_messageInfoTopText;
     Handle<Label> m_messageInfoBottom;
-    /// Beside the coin: what the word pays, so that the player sees it on every page that shows the word.
-    Handle<Label> m_rewardedCoinsText;
 };
 
 } // namespace Tervallo::Game::UI

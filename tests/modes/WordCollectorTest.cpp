@@ -149,16 +149,5 @@ TEST_F(WordCollectorTest, AnEmptyListOffersAndPaysNothing) {
     EXPECT_FALSE(words->GetActiveWord());
 }
 
-TEST_F(WordCollectorTest, DeletedProgressIsNotWrittenBackAtTheQuit) {
-    Launch();
-    words->SelectNewWord();
-    CollectNext();
-    Core::CoreSave::Instance()->DeleteAllAndStopSaving();
-
-    Launch();
-    EXPECT_EQ(Progress(), "|EGG 70");
-    EXPECT_EQ(words->CollectedWordsTotal(), 0);
-}
-
 } // namespace
 } // namespace Tervallo::Testing

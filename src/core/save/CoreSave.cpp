@@ -101,11 +101,6 @@ void CoreSave::DeleteAll() {
     preferences.Flush();
 }
 
-void CoreSave::DeleteAllAndStopSaving() {
-    DeleteAll();
-    Service<Preferences>().SetFrozen(true);
-}
-
 void CoreSave::OnLoaded() {
     // A faulty key stops the start. Found out later, it would pass for a lost save.
     EncryptionKey();

@@ -55,8 +55,6 @@ public:
     void DeleteKey(std::string_view in_key);
     /// Deletes every preference, also those that did not come through this store.
     void DeleteAll();
-    /// DeleteAll, after which nothing of this run reaches the disk: the next start is a fresh installation.
-    void DeleteAllAndStopSaving();
 
     [[nodiscard]] int GetKeyCount() const { return static_cast<int>(m_dataStore.size()); }
     /// In the order in which the keys were first used.

@@ -244,20 +244,6 @@ TEST_F(CoreSaveTest, PauseWritesChangedValuesOnlyAlongWithOtherPreferences) {
     EXPECT_EQ(OnDisk().Dump(), written.Dump());
 }
 
-TEST_F(CoreSaveTest, NothingIsWrittenBackAfterTheSaveHasBeenDeletedForGood) {
-    Store().SaveInt("coins", 100);
-    Service<Preferences>().SetInt("word", 1);
-    Store().Save();
-
-    Store().DeleteAllAndStopSaving();
-    EXPECT_EQ(Store().GetKeyCount(), 0);
-    Store().SaveInt("coins", 100);
-    Service<Preferences>().SetInt("word", 1);
-    Service<Preferences>().Flush();
-    Quit();
-    EXPECT_EQ(OnDisk().Dump(), "{}");
-}
-
 TEST_F(CoreSaveTest, KeyOfTheWrongLengthStopsTheStart) {
     Quit();
     WriteContent("settings", R"({"saveKey": "short"})");

@@ -3,6 +3,8 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 
+#include <algorithm>
+
 namespace Tervallo::Core::Tween {
 namespace {
 
@@ -53,9 +55,11 @@ void TweensHolder::MarkForKilling(TweenCase& tween) {
 }
 
 void TweensHolder::Unload() {
-    Kill();
-    RemoveKilledTweens();
-    ReorganizeUpdateActiveTweens();
+    std::ranges::fill(m_tweens, nullptr);
+    m_killingTweens.clear();
+    m_tweensCount = 0;
+    m_reorganizeFromID = NO_SLOT;
+    m_maxActiveLookupID = NO_SLOT;
 }
 
 void TweensHolder::Step(TweenCase& in_tween, float in_step) {

@@ -219,10 +219,11 @@ TEST_F(TweenTest, SecondBounceStartsOverAndSilencesTheFirst) {
     EXPECT_EQ(Tick(3), "b");
 }
 
-TEST_F(TweenTest, HandleOutlivesTheGame) {
+TEST_F(TweenTest, TheGameEndsWithoutTellingItsTweensAndAHandleOutlivesIt) {
     const TweenHandle timer = CoreTween::DelayedCall(1, Say('x'));
     Quit();
-    EXPECT_FALSE(KillActive(timer));
+    EXPECT_TRUE(timer->IsActive() && !timer->IsKilling()) << "its own record stays as the game left it";
+    EXPECT_TRUE(KillActive(timer));
     EXPECT_EQ(transcript, "");
 }
 

@@ -39,7 +39,7 @@ void TweensHolder::Update(float deltaTime, float unscaledDeltaTime) {
         try {
             Step(*tween, tween->m_isUnscaled ? unscaledDeltaTime : deltaTime);
         } catch (const std::exception& error) {
-            // Left running, it would fail again on every tick.
+            // Let out, the error would end every tick here: the tweens behind this one would never move again.
             Log::Error("{}", error.what());
             tween->Kill();
         }

@@ -103,6 +103,13 @@ TEST_F(TweenTest, NoDurationCompletesEvenWhenNoTimePasses) {
     EXPECT_EQ(shown, BLACK);
 }
 
+TEST_F(TweenTest, NegativeDurationRunsTheProgressBackAndNeverCompletes) {
+    std::vector<float> values;
+    CoreTween::DoFloat(10, 20, -4 * TICK, [&](float value) { values.push_back(value); }).OnComplete(Say('x'));
+    EXPECT_EQ(Tick(3), "");
+    EXPECT_THAT(values, ElementsAre(7.5F, 5, 2.5F));
+}
+
 TEST_F(TweenTest, HolderWideOperationsReachTweensBehindAFinishedOne) {
     CoreTween::DelayedCall(TICK, Say('a'));
     CoreTween::DelayedCall(2 * TICK, Say('b'));

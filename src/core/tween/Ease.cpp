@@ -39,15 +39,15 @@ float Interpolate(float p, Type ease) {
 }
 
 float BounceEaseIn(float p) {
-    return Formulas::Out<BounceEaseOut>(p);
+    return 1 - BounceEaseOut(1 - p);
 }
 
 float BounceEaseOut(float p) {
     // The fall, then three ever smaller hops.
-    if (p < 4.0F / 11) {
-        return 121 * p * p / 16;
+    if (p < 0.36363637F) { // 4/11
+        return 121 * p * p * 0.0625F;
     }
-    if (p < 8.0F / 11) {
+    if (p < 0.72727275F) { // 8/11
         return 9.075F * p * p - 9.9F * p + 3.4F;
     }
     if (p < 0.9F) {
@@ -57,7 +57,7 @@ float BounceEaseOut(float p) {
 }
 
 float BounceEaseInOut(float p) {
-    return Formulas::InOut<BounceEaseIn>(p);
+    return p < 0.5F ? 0.5F * BounceEaseIn(2 * p) : 0.5F * BounceEaseOut(2 * p - 1) + 0.5F;
 }
 
 } // namespace Tervallo::Core::Tween::Ease

@@ -4,8 +4,6 @@
 #include "core/tween/CoreTween.h"
 #include "engine/scene/Node.h"
 
-#include <algorithm>
-
 namespace Tervallo::Core::Tween {
 
 TweenCase& TweenCase::StartTween() {
@@ -99,7 +97,9 @@ void TweenCase::SetParentObject(Node& in_parentObject) {
 }
 
 void TweenCase::UpdateState(float deltaTime) {
-    m_state += m_duration > 0 ? std::min(deltaTime / m_duration, 1.0F) : 1;
+    // No duration completes on the first step, even on one in which no time passes (0 / 0 is not a number).
+    const float step = deltaTime / m_duration;
+    m_state += step < 1 ? step : 1;
     if (m_state >= 1) {
         m_isCompleted = true;
         return;

@@ -3,6 +3,8 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 
+#include <algorithm>
+
 namespace Tervallo::Core::Tween {
 namespace {
 
@@ -37,7 +39,7 @@ void TweensHolder::Update(float deltaTime, float unscaledDeltaTime) {
         try {
             Step(*tween, tween->m_isUnscaled ? unscaledDeltaTime : deltaTime);
         } catch (const std::exception& error) {
-            // Left running, it would fail again on every tick.
+            // Let out, the error would end every tick here: the tweens behind this one would never move again.
             Log::Error("{}", error.what());
             tween->Kill();
         }
@@ -53,9 +55,11 @@ void TweensHolder::MarkForKilling(TweenCase& tween) {
 }
 
 void TweensHolder::Unload() {
-    Kill();
-    RemoveKilledTweens();
-    ReorganizeUpdateActiveTweens();
+    std::ranges::fill(m_tweens, nullptr);
+    m_killingTweens.clear();
+    m_tweensCount = 0;
+    m_reorganizeFromID = NO_SLOT;
+    m_maxActiveLookupID = NO_SLOT;
 }
 
 void TweensHolder::Step(TweenCase& in_tween, float in_step) {

@@ -26,7 +26,7 @@ public:
     void Pause() { TellTweens(&TweenCase::Pause); }
     void Resume() { TellTweens(&TweenCase::Resume); }
     void Kill() { TellTweens(&TweenCase::Kill); }
-    /// Drops every tween without running its callbacks.
+    /// Forgets every tween at the end of the game. The tweens are not told: none runs again, and no callback of theirs.
     void Unload();
 
 private:

@@ -103,6 +103,13 @@ TEST_F(TweenTest, NoDurationCompletesEvenWhenNoTimePasses) {
     EXPECT_EQ(shown, BLACK);
 }
 
+TEST_F(TweenTest, NegativeDurationRunsTheProgressBackAndNeverCompletes) {
+    std::vector<float> values;
+    CoreTween::DoFloat(10, 20, -4 * TICK, [&](float value) { values.push_back(value); }).OnComplete(Say('x'));
+    EXPECT_EQ(Tick(3), "");
+    EXPECT_THAT(values, ElementsAre(7.5F, 5, 2.5F));
+}
+
 TEST_F(TweenTest, HolderWideOperationsReachTweensBehindAFinishedOne) {
     CoreTween::DelayedCall(TICK, Say('a'));
     CoreTween::DelayedCall(2 * TICK, Say('b'));
@@ -219,10 +226,11 @@ TEST_F(TweenTest, SecondBounceStartsOverAndSilencesTheFirst) {
     EXPECT_EQ(Tick(3), "b");
 }
 
-TEST_F(TweenTest, HandleOutlivesTheGame) {
+TEST_F(TweenTest, TheGameEndsWithoutTellingItsTweensAndAHandleOutlivesIt) {
     const TweenHandle timer = CoreTween::DelayedCall(1, Say('x'));
     Quit();
-    EXPECT_FALSE(KillActive(timer));
+    EXPECT_TRUE(timer->IsActive() && !timer->IsKilling()) << "its own record stays as the game left it";
+    EXPECT_TRUE(KillActive(timer));
     EXPECT_EQ(transcript, "");
 }
 

@@ -54,8 +54,10 @@ void Replace(const std::string& path, std::string_view bytes, const SystemCalls&
 void KeepAs(const std::string& path, const std::string& keptPath, std::string_view bytes,
             const SystemCalls& calls = SystemCalls::Real());
 
-/// Makes the file if there is none, and returns its new size. It does not wait for the disk.
-std::size_t Append(const std::string& path, std::string_view bytes);
+/// Adds the bytes at the end of the file, made if there is none, and returns its new size. Only a regular file with no
+/// other name is written into: a link, a pipe, a folder or a file that is also named elsewhere is refused with a
+/// std::system_error that says what is there, and is neither followed nor waited on. It does not wait for the disk.
+std::size_t Append(const std::string& path, std::string_view bytes, const SystemCalls& calls = SystemCalls::Real());
 
 /// Where this user's applications keep their data, with `applicationName` added. Throws when there is no home.
 [[nodiscard]] std::string UserDataFolder(std::string_view applicationName);

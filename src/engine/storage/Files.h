@@ -39,7 +39,9 @@ public:
 
 /// Nothing when there is no such file. Anything but a regular file of at most `largest` bytes is refused unread, with
 /// a std::system_error, so that a pipe, a device or a folder never blocks or floods the caller: what is at the path is
-/// looked at before it is opened, since opening a device can itself do something. Interrupted calls are retried.
+/// looked at before it is opened, since opening a device can itself do something, and again once it is open. What is
+/// put in its place between the two looks is opened without waiting for a writer, and refused unread. Interrupted
+/// calls are retried.
 [[nodiscard]] std::optional<std::string> Read(const std::string& path,
                                               std::size_t largest = std::numeric_limits<std::size_t>::max(),
                                               const SystemCalls& calls = SystemCalls::Real());

@@ -8,10 +8,12 @@ namespace Tervallo::Platform {
 class AnalyticsLog {
 public:
     static constexpr std::size_t LARGEST_FILE = 1'000'000;
+    /// A file larger than this, when it is to be halved, has grown by other hands, and is not read.
+    static constexpr std::size_t LARGEST_FILE_READ = 2 * LARGEST_FILE;
 
     explicit AnalyticsLog(std::string in_path) : m_path(std::move(in_path)) {}
 
-    /// A failure never reaches the caller; the first one is logged as a warning.
+    /// A failure never reaches the caller. It is logged as a warning, and no event is kept for the rest of the run.
     void Add(const Json& in_event);
     void Erase() const;
 
@@ -19,7 +21,7 @@ private:
     void DropOlderHalf() const;
 
     std::string m_path;
-    bool m_hasWarned = false;
+    bool m_isGivenUp = false;
 };
 
 } // namespace Tervallo::Platform

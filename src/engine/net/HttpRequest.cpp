@@ -6,6 +6,7 @@
 #include <dlfcn.h>
 
 #include <atomic>
+#include <new>
 #include <system_error>
 #include <utility>
 
@@ -68,12 +69,18 @@ struct Curl {
     }
 };
 
-std::size_t Receive(char* bytes, std::size_t /*itemSize*/, std::size_t count, void* destination) {
+std::size_t Receive(char* bytes, std::size_t /*itemSize*/, std::size_t count, void* destination) noexcept {
     auto& received = *static_cast<std::string*>(destination);
     if (received.size() + count > HttpRequest::LARGEST_BODY) {
         return CURL_WRITEFUNC_ERROR;
     }
-    received.append(bytes, count);
+    // A failed allocation must not unwind through the library's C code: the transfer fails instead, as a body that
+    // is too large does.
+    try {
+        received.append(bytes, count);
+    } catch (const std::bad_alloc&) {
+        return CURL_WRITEFUNC_ERROR;
+    }
     return count;
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
 #include <limits>
 #include <new>
 #include <stdexcept>
@@ -187,7 +188,11 @@ public:
         if (m_text.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
             throw std::runtime_error("the picture is too large");
         }
-        if (XML_Parse(m_parser.get(), m_text.data(), static_cast<int>(m_text.size()), XML_TRUE) != XML_STATUS_OK) {
+        const XML_Status status = XML_Parse(m_parser.get(), m_text.data(), static_cast<int>(m_text.size()), XML_TRUE);
+        if (m_thrown) {
+            std::rethrow_exception(m_thrown);
+        }
+        if (status != XML_STATUS_OK) {
             throw std::runtime_error(m_fault.empty() ? LibraryFault() : m_fault);
         }
         return std::move(m_root);
@@ -238,52 +243,71 @@ private:
         }
     }
 
-    static MarkupCheck& From(void* data) { return *static_cast<MarkupCheck*>(data); }
-
-    static void OnStart(void* data, const XML_Char* name, const XML_Char** attributes) {
-        MarkupCheck& check = From(data);
-        const std::string_view element = name;
-        if (!check.m_fault.empty()) {
+    /// Runs a handler's work. What it throws, a failed allocation above all, must not unwind through the library's
+    /// C code: it stops the parser instead, and is thrown again once the library has returned.
+    template <class Work>
+    static void Guarded(void* data, Work work) noexcept {
+        auto& check = *static_cast<MarkupCheck*>(data);
+        if (check.m_thrown) {
             return;
         }
-        if (!check.m_hasRoot) {
-            check.m_hasRoot = true;
-            if (element != "svg") {
-                return check.Stop(check.Line(), fmt::format("the picture is <{}>, not <svg>", element));
-            }
-            check.ReadRoot(attributes);
+        try {
+            work(check);
+        } catch (...) {
+            check.m_thrown = std::current_exception();
+            XML_StopParser(check.m_parser.get(), XML_FALSE);
         }
-        check.m_open.push_back({std::string(element), check.Line()});
-        check.RefuseEndInValue();
-        if (element == "path") {
-            for (const XML_Char** attribute = attributes; *attribute; attribute += 2) {
-                if (std::string_view(attribute[0]) == "d") {
-                    check.CheckPathData(attribute[1]);
+    }
+
+    static void OnStart(void* data, const XML_Char* name, const XML_Char** attributes) {
+        Guarded(data, [&](MarkupCheck& check) {
+            const std::string_view element = name;
+            if (!check.m_fault.empty()) {
+                return;
+            }
+            if (!check.m_hasRoot) {
+                check.m_hasRoot = true;
+                if (element != "svg") {
+                    return check.Stop(check.Line(), fmt::format("the picture is <{}>, not <svg>", element));
+                }
+                check.ReadRoot(attributes);
+            }
+            check.m_open.push_back({std::string(element), check.Line()});
+            check.RefuseEndInValue();
+            if (element == "path") {
+                for (const XML_Char** attribute = attributes; *attribute; attribute += 2) {
+                    if (std::string_view(attribute[0]) == "d") {
+                        check.CheckPathData(attribute[1]);
+                    }
                 }
             }
-        }
+        });
     }
 
     static void OnEnd(void* data, const XML_Char* /*name*/) {
         // After a stop the library may still close an element that was never counted.
-        if (MarkupCheck& check = From(data); !check.m_open.empty()) {
-            check.m_open.pop_back();
-        }
+        Guarded(data, [](MarkupCheck& check) {
+            if (!check.m_open.empty()) {
+                check.m_open.pop_back();
+            }
+        });
     }
 
     /// The pictures are drawn as they are written: a declared entity could stand for anything, even for a text that
     /// grows beyond the memory, and the picture library reads none of it.
     static void OnDocumentType(void* data, const XML_Char* /*name*/, const XML_Char* /*system*/,
                                const XML_Char* /*public*/, int /*hasInternalSubset*/) {
-        MarkupCheck& check = From(data);
-        check.Stop(check.Line(), "a picture may not have a document type declaration");
+        Guarded(data, [](MarkupCheck& check) {
+            check.Stop(check.Line(), "a picture may not have a document type declaration");
+        });
     }
 
     static void OnEntity(void* data, const XML_Char* name, int /*isParameter*/, const XML_Char* /*value*/,
                          int /*length*/, const XML_Char* /*base*/, const XML_Char* /*system*/,
                          const XML_Char* /*public*/, const XML_Char* /*notation*/) {
-        MarkupCheck& check = From(data);
-        check.Stop(check.Line(), fmt::format("a picture may not declare the entity \"{}\"", name));
+        Guarded(data, [&](MarkupCheck& check) {
+            check.Stop(check.Line(), fmt::format("a picture may not declare the entity \"{}\"", name));
+        });
     }
 
     void ReadRoot(const XML_Char** attributes) {
@@ -339,6 +363,7 @@ private:
     bool m_hasRoot = false;
     SvgRoot m_root;
     std::string m_fault;
+    std::exception_ptr m_thrown;
 };
 
 } // namespace

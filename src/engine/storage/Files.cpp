@@ -38,6 +38,9 @@ auto Retried(Call call) {
 
 /// What a path names, in the words of a message.
 std::string_view KindOf(mode_t mode) {
+    if (S_ISLNK(mode)) {
+        return "a link";
+    }
     if (S_ISDIR(mode)) {
         return "a folder";
     }
@@ -64,6 +67,10 @@ private:
     std::string m_message;
 };
 
+Refusal NotARegularFile(std::string_view path, mode_t mode) {
+    return {EINVAL, fmt::format("{} is {}, not a regular file", path, KindOf(mode))};
+}
+
 Refusal TooLarge(std::string_view path, std::uintmax_t size, std::size_t largest) {
     return {EFBIG, fmt::format("{} is {} bytes, more than {}", path, size, largest)};
 }
@@ -71,7 +78,7 @@ Refusal TooLarge(std::string_view path, std::uintmax_t size, std::size_t largest
 /// A pipe would wait for a writer, and a device could send bytes without end.
 void RefuseUnlessReadable(const struct stat& status, std::string_view path, std::size_t largest) {
     if (!S_ISREG(status.st_mode)) {
-        throw Refusal(EINVAL, fmt::format("{} is {}, not a regular file", path, KindOf(status.st_mode)));
+        throw NotARegularFile(path, status.st_mode);
     }
     if (static_cast<std::uintmax_t>(status.st_size) > largest) {
         throw TooLarge(path, static_cast<std::uintmax_t>(status.st_size), largest);
@@ -91,12 +98,16 @@ public:
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
 
-    /// Refuses what is not a regular file, or is larger than `largest`, before reading a byte of it.
-    std::string ReadAll(std::size_t largest) {
+    [[nodiscard]] struct stat Status() const {
         struct stat status {};
         Checked(m_calls.status(m_descriptor, status), "examine", m_path);
+        return status;
+    }
+
+    /// Refuses what is not a regular file, or is larger than `largest`, before reading a byte of it.
+    std::string ReadAll(std::size_t largest) {
         // Something else may have been put in its place since the path was looked at.
-        RefuseUnlessReadable(status, m_path, largest);
+        RefuseUnlessReadable(Status(), m_path, largest);
         std::string bytes;
         std::array<char, 4096> chunk{};
         while (const auto count = Checked(
@@ -126,6 +137,21 @@ private:
     const SystemCalls& m_calls;
     int m_descriptor;
 };
+
+/// Opened by its name, a link would have the bytes written into the file that it points to, wherever that is, and a
+/// pipe would hold the game until something read from it.
+OpenFile OpenToAppend(const std::string& path, const SystemCalls& calls) {
+    try {
+        return {path, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, calls};
+    } catch (const std::system_error&) {
+        // The system's words for a link or a pipe that has no reader would only confuse.
+        struct stat found {};
+        if (::lstat(path.c_str(), &found) == 0 && !S_ISREG(found.st_mode)) {
+            throw NotARegularFile(path, found.st_mode);
+        }
+        throw;
+    }
+}
 
 int OpenFolder(const std::string& folder, const SystemCalls& calls) {
     std::error_code error;
@@ -228,11 +254,20 @@ void KeepAs(const std::string& path, const std::string& keptPath, std::string_vi
     }
 }
 
-std::size_t Append(const std::string& path, std::string_view bytes) {
-    OpenFile file(path, O_WRONLY | O_CREAT | O_APPEND);
+std::size_t Append(const std::string& path, std::string_view bytes, const SystemCalls& calls) {
+    OpenFile file = OpenToAppend(path, calls);
+    const struct stat found = file.Status();
+    // A pipe with a reader opens all the same, and a second name may be that of a file outside the folder.
+    if (!S_ISREG(found.st_mode)) {
+        throw NotARegularFile(path, found.st_mode);
+    }
+    if (found.st_nlink > 1) {
+        throw Refusal(EMLINK, fmt::format("{} has another name, and is not written into", path));
+    }
     file.Write(bytes);
+    const auto size = static_cast<std::size_t>(file.Status().st_size);
     file.Close();
-    return std::filesystem::file_size(path);
+    return size;
 }
 
 std::string UserDataFolder(std::string_view applicationName) {

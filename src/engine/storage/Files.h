@@ -39,7 +39,9 @@ public:
 
 /// Nothing when there is no such file. Anything but a regular file of at most `largest` bytes is refused unread, with
 /// a std::system_error, so that a pipe, a device or a folder never blocks or floods the caller: what is at the path is
-/// looked at before it is opened, since opening a device can itself do something. Interrupted calls are retried.
+/// looked at before it is opened, since opening a device can itself do something, and again once it is open. What is
+/// put in its place between the two looks is opened without waiting for a writer, and refused unread. Interrupted
+/// calls are retried.
 [[nodiscard]] std::optional<std::string> Read(const std::string& path,
                                               std::size_t largest = std::numeric_limits<std::size_t>::max(),
                                               const SystemCalls& calls = SystemCalls::Real());
@@ -54,8 +56,10 @@ void Replace(const std::string& path, std::string_view bytes, const SystemCalls&
 void KeepAs(const std::string& path, const std::string& keptPath, std::string_view bytes,
             const SystemCalls& calls = SystemCalls::Real());
 
-/// Makes the file if there is none, and returns its new size. It does not wait for the disk.
-std::size_t Append(const std::string& path, std::string_view bytes);
+/// Adds the bytes at the end of the file, made if there is none, and returns its new size. Only a regular file with no
+/// other name is written into: a link, a pipe, a folder or a file that is also named elsewhere is refused with a
+/// std::system_error that says what is there, and is neither followed nor waited on. It does not wait for the disk.
+std::size_t Append(const std::string& path, std::string_view bytes, const SystemCalls& calls = SystemCalls::Real());
 
 /// Where this user's applications keep their data, with `applicationName` added. Throws when there is no home.
 [[nodiscard]] std::string UserDataFolder(std::string_view applicationName);

@@ -244,10 +244,14 @@ TEST_F(CoreSaveTest, PauseWritesChangedValuesOnlyAlongWithOtherPreferences) {
     EXPECT_EQ(OnDisk().Dump(), written.Dump());
 }
 
-TEST_F(CoreSaveTest, KeyOfTheWrongLengthStopsTheStart) {
-    Quit();
-    WriteContent("settings", R"({"saveKey": "short"})");
-    EXPECT_THAT(LoadError(R"({"CoreSave": {}})"), HasSubstr("must be 32 ASCII characters"));
+TEST_F(CoreSaveTest, KeyThatIsNot32AsciiCharactersStopsTheStart) {
+    // The second is 32 bytes long, as the cipher's key must be, but one of its characters takes two of them.
+    for (const std::string& key : std::vector<std::string>{"short", std::string(30, 'k') + "\u00e9"}) {
+        SCOPED_TRACE(key);
+        Quit();
+        WriteContent("settings", fmt::format(R"({{"saveKey": "{}"}})", key));
+        EXPECT_THAT(LoadError(R"({"CoreSave": {}})"), HasSubstr("must be 32 ASCII characters"));
+    }
 }
 
 } // namespace

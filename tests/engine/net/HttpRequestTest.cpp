@@ -1,4 +1,5 @@
 #include "engine/net/HttpRequest.h"
+#include "support/FailingAllocations.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
 
@@ -10,6 +11,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -97,6 +99,45 @@ TEST(HttpRequest, OptionThatTheLibraryRefusesFailsTheRequestWithAWarning) {
     }
     close(listener);
     dlclose(fake);
+}
+
+TEST(HttpRequest, MemoryThatRunsOutWhileTheBodyArrivesFailsTheRequest) {
+    setenv("no_proxy", "127.0.0.1", 1);
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
+    ASSERT_EQ(listen(listener, 1), 0);
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+    // Well under the largest body, so that only the memory stands in its way.
+    const std::string body(HttpRequest::LARGEST_BODY * 4 / 5, 'e');
+    std::jthread server([&] {
+        const int connection = accept(listener, nullptr, nullptr);
+        if (connection < 0) {
+            return;
+        }
+        std::array<char, 4096> request{};
+        static_cast<void>(recv(connection, request.data(), request.size(), 0));
+        const std::string response =
+            fmt::format("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}", body.size(), body);
+        for (std::string_view rest = response; !rest.empty();) {
+            const long sent = send(connection, rest.data(), rest.size(), MSG_NOSIGNAL);
+            rest.remove_prefix(sent < 0 ? rest.size() : static_cast<std::size_t>(sent));
+        }
+        close(connection);
+    });
+
+    HttpRequest request(fmt::format("http://127.0.0.1:{}/config.json", ntohs(address.sin_port)));
+    {
+        const FailingAllocations failing(HttpRequest::LARGEST_BODY / 4);
+        ASSERT_TRUE(PollUntilOver(request));
+        EXPECT_GE(failing.Failures(), 1);
+    }
+    EXPECT_FALSE(request.Body());
+    // Wakes the server, should the request never have come.
+    shutdown(listener, SHUT_RDWR);
+    server.join();
+    close(listener);
 }
 
 TEST(HttpRequest, WaitsForTheLibraryWithoutHoldingUpItsCallerOrOneThatCancels) {

@@ -3,6 +3,8 @@
 
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
+#include <regex>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -10,9 +12,11 @@
 namespace Tervallo::Testing {
 namespace {
 
+/// A value that would be read as it stands, put into a shipped file. The first match of the pattern is replaced, so
+/// that a value that is only tuning can be found whatever it is.
 struct Slip {
     const char* file;
-    const char* text;
+    const char* pattern;
     const char* replacement;
     const char* message;
 };
@@ -25,23 +29,28 @@ class ContentFaultsTest : public DriverTest, public ::testing::WithParamInterfac
 
 TEST_P(ContentFaultsTest, StopsTheStart) {
     const Slip& slip = GetParam();
-    EditContent(slip.file, slip.text, slip.replacement);
+    const std::string text = Files::Read(ContentCopy() + "/" + slip.file).value();
+    const std::regex pattern(slip.pattern);
+    ASSERT_TRUE(std::regex_search(text, pattern)) << slip.file << " holds nothing like " << slip.pattern;
+    std::ofstream(ContentCopy() + "/" + slip.file)
+        << std::regex_replace(text, pattern, slip.replacement, std::regex_constants::format_first_only);
     EXPECT_THAT([&] { GetDriver(); }, ::testing::ThrowsMessage<JsonError>(::testing::HasSubstr(slip.message)));
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Slips, ContentFaultsTest, ::testing::Values(
-    // Buying the skin would pay the player.
-    Slip{"databases/cars.json", R"("price": 60)", R"("price": -60)", "cars.json:28: GameCarsDatabase, price: must not be negative"},
-    Slip{"databases/eggs.json", R"("price": 50)", R"("price": -50)", "eggs.json:15: ParcelSkinsDatabase, price: must not be negative"},
+    // Buying the skin would pay the player: the first skin that costs something.
+    Slip{"databases/cars.json", R"("price": ([1-9]))", R"("price": -$1)", "cars.json:28: GameCarsDatabase, price: must not be negative"},
+    Slip{"databases/eggs.json", R"("price": ([1-9]))", R"("price": -$1)", "eggs.json:15: ParcelSkinsDatabase, price: must not be negative"},
     // Claiming the word, watching a video or picking up a coin would take coins away.
-    Slip{"scenes/game.json", R"("rewardedCoins": 100)", R"("rewardedCoins": -100)", "rewardedCoins: must not be negative"},
-    Slip{"scenes/game.json", R"({"gameModes")", R"({"coinsAmountForRewardedVideoAds": -100, "gameModes")",
+    Slip{"scenes/game.json", R"("rewardedCoins": ([1-9]))", R"("rewardedCoins": -$1)", "rewardedCoins: must not be negative"},
+    Slip{"scenes/game.json", R"(\{"gameModes")", R"({"coinsAmountForRewardedVideoAds": -100, "gameModes")",
          "coinsAmountForRewardedVideoAds: must not be negative"},
-    Slip{"course/objects.json", R"("LevelObjectCoin": {)", R"("LevelObjectCoin": {"currencyValue": -1, )",
+    // Where the coin's worth is given, it comes first.
+    Slip{"course/objects.json", R"("LevelObjectCoin": \{("currencyValue": \d+, )?)", R"("LevelObjectCoin": {"currencyValue": -1, )",
          "currencyValue: must not be negative"},
     // One number for a place would be read as the same number on every axis.
-    Slip{"scenery/starts.json", R"("position": [7, -0.06, 10.4])", R"("position": 16)",
+    Slip{"scenery/starts.json", R"("position": \[7, -0\.06, 10\.4\])", R"("position": 16)",
          "starts.json:7: Mesh, position: expected [x, y] or [x, y, z]"},
     // The picture library would draw these as far as they go, without a word.
     Slip{"ui/icons/coin.svg", "</svg>", "", "ui/icons/coin.svg, line 1: <svg> is never closed"},

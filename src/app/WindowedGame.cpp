@@ -5,6 +5,7 @@
 #include "engine/content/Settings.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Preferences.h"
 
 #include <random>
 
@@ -13,10 +14,19 @@ namespace {
 
 constexpr const char* NAME = "Tervallo";
 
+std::string SaveFolder(const Application::Options& in_options) {
+    return in_options.runtime.saveFolder.empty() ? Files::UserDataFolder(NAME) : in_options.runtime.saveFolder;
+}
+
+/// A second game on the same save refuses before its window opens: the window would take the focus from the first
+/// game, and so pause it.
+Window::Options WindowRefusingASecondGame(const Application::Options& in_options) {
+    Preferences::RefuseIfInUse(SaveFolder(in_options));
+    return {.title = NAME};
+}
+
 Application::Options ForPlayer(Application::Options in_options, const Window& in_window) {
-    if (in_options.runtime.saveFolder.empty()) {
-        in_options.runtime.saveFolder = Files::UserDataFolder(NAME);
-    }
+    in_options.runtime.saveFolder = SaveFolder(in_options);
     in_options.runtime.seed = std::random_device()();
     in_options.runtime.screenSize = in_window.PixelSize();
     in_options.runtime.sound = SoundOutput::Device;
@@ -26,7 +36,7 @@ Application::Options ForPlayer(Application::Options in_options, const Window& in
 } // namespace
 
 WindowedGame::WindowedGame(const Application::Options& in_options)
-    : m_window({.title = NAME}), m_game(ForPlayer(in_options, m_window)) {
+    : m_window(WindowRefusingASecondGame(in_options)), m_game(ForPlayer(in_options, m_window)) {
     m_window.SetIcon(*ReadContent<const Sprite*>(Service<ContentLibrary>(), "icon"));
     m_window.SetOnDisplayLost([] {
         Log::Error("The display has gone away. The game saves its progress and ends");

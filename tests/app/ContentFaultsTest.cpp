@@ -1,8 +1,10 @@
 // Content that the game could read, but only by guessing, stops the start with its file, place and cause.
+#include "engine/storage/Files.h"
 #include "support/DriverTest.h"
 
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -31,15 +33,6 @@ TEST_P(ContentFaultsTest, StopsTheStart) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Slips, ContentFaultsTest, ::testing::Values(
-    // Buying the skin would pay the player.
-    Slip{"databases/cars.json", R"("price": 60)", R"("price": -60)", "cars.json:28: GameCarsDatabase, price: must not be negative"},
-    Slip{"databases/eggs.json", R"("price": 50)", R"("price": -50)", "eggs.json:15: ParcelSkinsDatabase, price: must not be negative"},
-    // Claiming the word, watching a video or picking up a coin would take coins away.
-    Slip{"scenes/game.json", R"("rewardedCoins": 100)", R"("rewardedCoins": -100)", "rewardedCoins: must not be negative"},
-    Slip{"scenes/game.json", R"({"gameModes")", R"({"coinsAmountForRewardedVideoAds": -100, "gameModes")",
-         "coinsAmountForRewardedVideoAds: must not be negative"},
-    Slip{"course/objects.json", R"("LevelObjectCoin": {)", R"("LevelObjectCoin": {"currencyValue": -1, )",
-         "currencyValue: must not be negative"},
     // One number for a place would be read as the same number on every axis.
     Slip{"scenery/starts.json", R"("position": [7, -0.06, 10.4])", R"("position": 16)",
          "starts.json:7: Mesh, position: expected [x, y] or [x, y, z]"},
@@ -47,6 +40,56 @@ INSTANTIATE_TEST_SUITE_P(Slips, ContentFaultsTest, ::testing::Values(
     Slip{"ui/icons/coin.svg", "</svg>", "", "ui/icons/coin.svg, line 1: <svg> is never closed"},
     Slip{"ui/icons/coin.svg", "M50 28C60", "M50 28X60", R"(ui/icons/coin.svg, line 12: the path data does not parse from "X60)"},
     Slip{"ui/icons/coin.svg", R"(width="100")", R"(width="10000")", "ui/icons/coin.svg, a side of 10000 is larger than 8192"}));
+// clang-format on
+
+/// An amount that tuning may set to anything above zero, below zero instead.
+struct NegativeAmount {
+    const char* file;
+    const char* key;
+    /// Where the key goes, in front of this text, when the file leaves it to its default; null where the file must
+    /// hold it.
+    const char* defaultPlace;
+    const char* message;
+};
+
+void PrintTo(const NegativeAmount& amount, std::ostream* stream) {
+    *stream << amount.file << ": " << amount.key;
+}
+
+class NegativeAmountTest : public DriverTest, public ::testing::WithParamInterface<NegativeAmount> {};
+
+TEST_P(NegativeAmountTest, StopsTheStart) {
+    const NegativeAmount& amount = GetParam();
+    const std::string path = ContentCopy() + "/" + amount.file;
+    std::string text = Files::Read(path).value();
+    const std::string key = fmt::format(R"("{}": )", amount.key);
+    // The first that is above zero, whatever it is.
+    std::size_t place = text.find(key);
+    while (place != std::string::npos && (text[place + key.size()] < '1' || text[place + key.size()] > '9')) {
+        place = text.find(key, place + 1);
+    }
+    if (place != std::string::npos) {
+        text.insert(place + key.size(), "-");
+    } else {
+        ASSERT_NE(amount.defaultPlace, nullptr) << amount.file << " holds no " << key << "above zero";
+        const std::size_t defaultPlace = text.find(amount.defaultPlace);
+        ASSERT_NE(defaultPlace, std::string::npos) << amount.file << " holds no " << amount.defaultPlace;
+        text.insert(defaultPlace, key + "-1, ");
+    }
+    std::ofstream(path) << text;
+    EXPECT_THAT([&] { GetDriver(); }, ::testing::ThrowsMessage<JsonError>(::testing::HasSubstr(amount.message)));
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Amounts, NegativeAmountTest, ::testing::Values(
+    // Buying the first skin that costs something would pay the player.
+    NegativeAmount{"databases/cars.json", "price", nullptr, "cars.json:28: GameCarsDatabase, price: must not be negative"},
+    NegativeAmount{"databases/eggs.json", "price", nullptr, "eggs.json:15: ParcelSkinsDatabase, price: must not be negative"},
+    // Claiming the word, watching a video or picking up a coin would take coins away.
+    NegativeAmount{"scenes/game.json", "rewardedCoins", nullptr, "rewardedCoins: must not be negative"},
+    NegativeAmount{"scenes/game.json", "coinsAmountForRewardedVideoAds", R"("gameModes")",
+                   "coinsAmountForRewardedVideoAds: must not be negative"},
+    NegativeAmount{"course/objects.json", "currencyValue", R"("triggeringTagsList")", "currencyValue: must not be negative"}));
 // clang-format on
 
 /// What stands where a content file should be.

@@ -1,11 +1,18 @@
 #include "app/WindowedGame.h"
 
 #include "core/save/CoreSave.h"
+#include "engine/render/DisplayLoss.h"
 #include "engine/storage/Preferences.h"
 #include "support/SceneTest.h"
 
+#include <cstdlib>
+
 namespace Tervallo::Testing {
 namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
 
 /// Stands for every part of the game whose pause code would touch the sound or the window.
 class PauseProbe final : public Component {
@@ -45,6 +52,47 @@ TEST_F(WindowedGameTest, ALostDisplayWritesTheProgressAndRunsNoPause) {
         EXPECT_EQ(OnDisk()["letters"].AsText(), hasSaveStore ? "EG" : "E");
         EXPECT_EQ(OnDisk().Find("coins") != nullptr, hasSaveStore);
     }
+}
+
+/// The game as the player starts it, in a window that is kept in memory and with a sound device that plays to nowhere.
+class PlayersGameTest : public ::testing::Test {
+protected:
+    PlayersGameTest() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("ALSOFT_DRIVERS", "null", 1);
+        options.runtime.saveFolder = saveFolder.Path();
+    }
+    ~PlayersGameTest() override {
+        unsetenv("SDL_VIDEODRIVER");
+        unsetenv("ALSOFT_DRIVERS");
+    }
+
+    LogCapture log;
+    TemporaryFolder saveFolder;
+    App::Application::Options options;
+};
+
+TEST_F(PlayersGameTest, TheHookThatTheGameLeavesForALostDisplayWritesTheProgressAndRunsNoPause) {
+    App::WindowedGame game(options);
+    Scene::Current().CreateNode("Probe").Add<PauseProbe>();
+    PauseProbe::s_pauses = 0;
+    Core::CoreSave::Instance()->SaveInt("coins", 70);
+
+    const std::function<void()> hook = DisplayLoss::Hook();
+    ASSERT_TRUE(hook) << "the game leaves nothing to run";
+    hook();
+    EXPECT_EQ(PauseProbe::s_pauses, 0);
+    ASSERT_FALSE(saveFolder.Read("preferences.json").empty()) << "nothing was written";
+    EXPECT_NE(Json::Parse(saveFolder.Read("preferences.json")).Find("coins"), nullptr);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("The display has gone away")));
+}
+
+TEST_F(PlayersGameTest, ASecondGameOnTheSameSaveRefusesBeforeItLooksForADisplay) {
+    const Preferences first(saveFolder.Path());
+    // Were a window opened first, it would take the focus from the first game, and here it would find no display.
+    setenv("SDL_VIDEODRIVER", "none", 1);
+    EXPECT_THAT([&] { App::WindowedGame second(options); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("Another game is already running")));
 }
 
 } // namespace

@@ -57,10 +57,13 @@ protected:
 TEST_F(LevelObjectsTest, ACoinIsCreditedOnceAndOnlyToAListedTag) {
     Load<LevelObjectCoinFactory>().SpawnOnLevelSection(
         Section("Coin", R"([[0, 0], {"position": [9, 0], "rotation": 40}])"));
+    ASSERT_THAT(PlacedXs<LevelObjectCoin>(), ElementsAre(0, 9));
+    const int worth = Placed<LevelObjectCoin>().front()->CurrencyValue();
+    ASSERT_GT(worth, 0);
     Touch({0, 0}, "TERRAIN");
     EXPECT_EQ(Mode().coins, 0);
     Touch({0, 0});
-    EXPECT_EQ(Mode().coins, 1);
+    EXPECT_EQ(Mode().coins, worth);
     ASSERT_THAT(PlacedXs<LevelObjectCoin>(), ElementsAre(9));
     EXPECT_EQ(Placed<LevelObjectCoin>().front()->GetNode().Rotation(), Quat());
 }

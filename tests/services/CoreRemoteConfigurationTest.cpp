@@ -141,8 +141,18 @@ TEST_F(CoreRemoteConfigurationTest, LocalFileIsNotRead) {
     EXPECT_EQ(local.Data().Name, "");
 }
 
+TEST_F(CoreRemoteConfigurationTest, ARedirectIsFollowed) {
+    CoreRemoteConfiguration& loader = SpawnLoader();
+    loader.LoadRemoteConfigurationJson();
+    Answer(Accept(), Response("302 Found\r\nLocation: " + url, ""));
+    Answer(Accept(), Response("200 OK", DOCUMENT));
+    EXPECT_TRUE(CoreRemoteConfiguration::IsConfigurationLoaded());
+    EXPECT_EQ(loader.Data().Name, "A");
+}
+
+// FTP is a protocol that the transfer library would otherwise follow a redirect to, and speak when asked.
 TEST_F(CoreRemoteConfigurationTest, OtherProtocolsAreNotSpokenEvenAfterARedirect) {
-    const std::string elsewhere = "dict" + url.substr(url.find(':'));
+    const std::string elsewhere = "ftp" + url.substr(url.find(':'));
     CoreRemoteConfiguration& loader = SpawnLoader();
     loader.LoadRemoteConfigurationJson();
     Answer(Accept(), Response("302 Found\r\nLocation: " + elsewhere, ""));

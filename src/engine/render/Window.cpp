@@ -4,6 +4,7 @@
 #include "engine/base/ProcessSignals.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/render/DisplayLoss.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
@@ -146,14 +147,15 @@ bool IsOnX11() {
 
 struct Window::Platform {
     explicit Platform(const Options& options)
-        : video(options.isOffscreen),
-          signals(options.isOffscreen ? nullptr : std::make_unique<ProcessSignals>(IsOnX11())),
+        : video(options.isOffscreen), signals(options.isOffscreen ? nullptr : std::make_unique<ProcessSignals>()),
+          displayLoss(options.isOffscreen || !IsOnX11() ? nullptr : std::make_unique<DisplayLoss>()),
           window(OpenWindow(options)), context(Checked(SDL_GL_CreateContext(window.get()), NO_GL)),
           renderer(options.isMultisampled) {}
 
     Video video;
-    /// Right after the display is open, since it may go away while the window and the context are being made.
     std::unique_ptr<ProcessSignals> signals;
+    /// Right after the display is open, since it may go away while the window and the context are being made.
+    std::unique_ptr<DisplayLoss> displayLoss;
     Owned<SDL_Window, SDL_DestroyWindow> window;
     Owned<void, SDL_GL_DeleteContext> context;
     Renderer renderer;
@@ -170,7 +172,7 @@ Window::Window(const Options& options) : m_platform(std::make_unique<Platform>(o
 Window::~Window() = default;
 
 void Window::SetOnDisplayLost(std::function<void()> onDisplayLost) {
-    ProcessSignals::SetOnDisplayLost(std::move(onDisplayLost));
+    DisplayLoss::SetHook(std::move(onDisplayLost));
 }
 
 void Window::SetIcon(const Sprite& icon) {

@@ -51,7 +51,7 @@ public:
     /// as a pause, and the close button, SIGTERM, SIGINT, SIGHUP (a closed terminal) and SIGQUIT as a request to quit.
     void PumpEvents(Scene& scene);
     /// Where the connection to the display breaks, the process ends without a return to the game. This is called first,
-    /// on the main thread, to write the progress and nothing more (see ProcessSignals). Not for an offscreen window.
+    /// on the main thread, to write the progress and nothing more (see DisplayLoss). Not for an offscreen window.
     void SetOnDisplayLost(std::function<void()> onDisplayLost);
     /// Minimised or without the focus.
     [[nodiscard]] bool IsPaused() const { return m_isPaused; }

@@ -22,6 +22,10 @@ void ReportNotSaving(std::string_view cause) {
     Log::Error("Progress is not being saved: {}", cause);
 }
 
+[[noreturn]] void ThrowInUse(const std::string& folder) {
+    throw std::runtime_error(fmt::format("Another game is already running on the save folder {}", folder));
+}
+
 } // namespace
 
 Preferences::Preferences(std::string folder, Files::SystemCalls calls)
@@ -39,9 +43,21 @@ Preferences::Preferences(std::string folder, Files::SystemCalls calls)
     }
 }
 
+void Preferences::RefuseIfInUse(const std::string& folder) {
+    bool isInUse = false;
+    try {
+        isInUse = Files::FolderLock(folder).IsHeldByAnother();
+    } catch (const std::system_error&) {
+        // A folder that cannot be used is reported once the game has started, and the game runs all the same.
+    }
+    if (isInUse) {
+        ThrowInUse(folder);
+    }
+}
+
 void Preferences::Lock() {
     if (m_lock.emplace(m_folder, m_calls).IsHeldByAnother()) {
-        throw std::runtime_error(fmt::format("Another game is already running on the save folder {}", m_folder));
+        ThrowInUse(m_folder);
     }
     if (const auto failure = m_lock->LockFailure()) {
         Log::Warning("The save folder {} cannot be locked ({}): a second game started on it would not be stopped",

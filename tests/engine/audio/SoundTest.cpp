@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace Tervallo::Testing {
 namespace {
@@ -43,12 +44,21 @@ protected:
 };
 
 TEST_F(Sounds, TheVoicesHaveNoSendsToEffectsThatTheGameDoesNotUse) {
-    GetRuntime();
-    ALCdevice* device = alcGetContextsDevice(alcGetCurrentContext());
-    ASSERT_NE(device, nullptr);
-    ALCint sends = -1;
-    alcGetIntegerv(device, ALC_MAX_AUXILIARY_SENDS, 1, &sends);
-    EXPECT_EQ(sends, 0);
+    // OpenAL's driver that plays to nowhere stands in for a sound card. The library reads its choice once, at its first
+    // use, which in a process that runs this test alone is here.
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    for (const SoundOutput output : {SoundOutput::Loopback, SoundOutput::Device}) {
+        SCOPED_TRACE(output == SoundOutput::Device ? "the player's device" : "the loopback");
+        Quit();
+        options.sound = output;
+        GetRuntime();
+        ALCdevice* device = alcGetContextsDevice(alcGetCurrentContext());
+        ASSERT_NE(device, nullptr);
+        ALCint sends = -1;
+        alcGetIntegerv(device, ALC_MAX_AUXILIARY_SENDS, 1, &sends);
+        EXPECT_EQ(sends, 0);
+    }
+    unsetenv("ALSOFT_DRIVERS");
 }
 
 TEST_F(Sounds, ANoteSoundsAtItsPitchTimesTheSources) {

@@ -28,6 +28,7 @@ struct Gadget final : Component {
         settings.Optional("crowd", crowd);
         settings.Optional("spare", spare);
         settings.Optional("action", action);
+        settings.OptionalNotNegative("reach", reach);
         settings.Offer("Count", [this] { ++count; });
     }
 
@@ -38,6 +39,7 @@ struct Gadget final : Component {
     std::vector<Handle<Node>> crowd;
     Template<Gadget> spare;
     Action action;
+    Vec2 reach{};
 };
 
 class Content : public SceneTest {
@@ -98,6 +100,7 @@ TEST_F(Content, EveryFaultNamesItsPlaceAndCauseAndAddsNothingToTheScene) {
     const std::pair<const char*, const char*> cases[] = {
         {"{\"Gadget\": {\n\"cuont\": 2\n}}", R"(test:2: Gadget on "Test", cuont: unknown setting)"},
         {R"({"Gadget": {"count": 1.5}})", "count: expected a whole number"},
+        {R"({"Gadget": {"reach": [1, -1]}})", "reach: must not be negative"},
         {R"({"Gadget": {"flavour": "Salty"}})", "is not one of: Sweet Sour"},
         {R"({"Gadget": {"friend": "Nobody"}})", R"(there is no node "Nobody")"},
         {R"({"Gadget": {"friend": "Bare"}, "children": {"Bare": {}}})", R"("Bare" has no Gadget)"},

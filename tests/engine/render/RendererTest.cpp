@@ -11,6 +11,8 @@
 
 namespace Tervallo::Testing {
 int g_compilerReleases = 0;
+/// When set, what the graphics driver calls itself to the game.
+const char* g_rendererName = nullptr;
 } // namespace Tervallo::Testing
 
 /// Counts the game's calls and passes them on to the driver.
@@ -18,6 +20,14 @@ extern "C" void glReleaseShaderCompiler() {
     ++Tervallo::Testing::g_compilerReleases;
     static const auto driver = reinterpret_cast<void (*)()>(dlsym(RTLD_NEXT, "glReleaseShaderCompiler"));
     driver();
+}
+
+extern "C" const GLubyte* glGetString(GLenum name) {
+    if (name == GL_RENDERER && Tervallo::Testing::g_rendererName) {
+        return reinterpret_cast<const GLubyte*>(Tervallo::Testing::g_rendererName);
+    }
+    static const auto driver = reinterpret_cast<const GLubyte* (*)(GLenum)>(dlsym(RTLD_NEXT, "glGetString"));
+    return driver(name);
 }
 
 namespace Tervallo::Testing {
@@ -129,6 +139,17 @@ TEST_F(RendererTest, SlantedEdgesAreSmoothWithAndWithoutMultisampling) {
 }
 
 TEST(RendererChoiceTest, SmoothingIsChosenByWhatTheMachinesGraphicsDriverIs) {
+    // Whatever the driver calls itself, this machine's renderer draws both ways of smoothing.
+    const std::pair<const char*, bool> cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", false},
+        {"AMD Radeon RX 580 Series (polaris10, LLVM 15.0.6, DRM 3.49, 6.1.0-18-amd64)", true},
+    };
+    for (const auto& [name, isMultisampled] : cases) {
+        g_rendererName = name;
+        Window window{{.size = Vec2i(SIDE), .isOffscreen = true}};
+        g_rendererName = nullptr;
+        EXPECT_EQ(window.GetRenderer().IsMultisampled(), isMultisampled) << name;
+    }
     Window window{{.size = Vec2i(SIDE), .isOffscreen = true}};
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     ASSERT_NE(name, nullptr);

@@ -505,6 +505,34 @@ TEST_F(PreferencesTest, WhatIsPlantedAtTheDraftsNameIsNeitherFollowedNorWrittenI
     }
 }
 
+TEST_F(PreferencesTest, ALinkPlantedAfterTheOldDraftIsRemovedIsNotFollowed) {
+    const TemporaryFolder elsewhere;
+    elsewhere.Write("theirs", "not the game's");
+    const std::string draft = folder.Path() + "/" + FILE_NAME + ".new";
+    folder.Write(FILE_NAME, OLD);
+    Files::SystemCalls calls = Files::SystemCalls::Real();
+    bool isPlanted = false;
+    calls.unlink = [&](const char* path) {
+        const int result = ::unlink(path);
+        if (path == draft && !std::exchange(isPlanted, true)) {
+            std::filesystem::create_symlink(elsewhere.Path() + "/theirs", draft);
+        }
+        return result;
+    };
+    Preferences preferences(folder.Path(), calls);
+    SetNewState(preferences);
+    EXPECT_FALSE(preferences.Flush());
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr(draft)));
+    EXPECT_EQ(elsewhere.Read("theirs"), "not the game's");
+    EXPECT_EQ(OnDisk(), Json::Parse(OLD).Dump());
+    EXPECT_EQ(std::filesystem::symlink_status(draft).type(), std::filesystem::file_type::symlink)
+        << "not ours to remove";
+
+    EXPECT_TRUE(preferences.Flush());
+    EXPECT_EQ(OnDisk(), NEW);
+    EXPECT_EQ(elsewhere.Read("theirs"), "not the game's");
+}
+
 TEST_F(PreferencesTest, AValueThatCouldNotBeReadIsKeptOnceBeforeItIsReplaced) {
     const std::string original = R"({"a": "unreadable", "b": "unreadable too", "c": 1})";
     const std::string kept = std::string(FILE_NAME) + ".unreadable-1";

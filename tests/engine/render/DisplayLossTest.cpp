@@ -1,5 +1,6 @@
-#include "engine/base/ProcessSignals.h"
+#include "engine/render/DisplayLoss.h"
 
+#include "engine/render/Window.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ void NoteExit() {
     std::ofstream(s_atExitFile) << "the process's exit code ran";
 }
 
-TEST(ProcessSignalsTest, ALostDisplayRunsItsHookAndEndsAtOnceWithoutTheExitCode) {
+TEST(DisplayLossTest, ALostDisplayRunsItsHookAndEndsAtOnceWithoutTheExitCode) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const TemporaryFolder folder;
     s_atExitFile = folder.Path() + "/at-exit";
@@ -45,8 +46,8 @@ TEST(ProcessSignalsTest, ALostDisplayRunsItsHookAndEndsAtOnceWithoutTheExitCode)
     for (const Case& test : cases) {
         EXPECT_EXIT(
             {
-                const ProcessSignals signals(true);
-                ProcessSignals::SetOnDisplayLost(test.hook);
+                const DisplayLoss displayLoss;
+                DisplayLoss::SetHook(test.hook);
                 std::atexit(NoteExit);
                 DisplayHandler()(nullptr);
             },
@@ -56,15 +57,20 @@ TEST(ProcessSignalsTest, ALostDisplayRunsItsHookAndEndsAtOnceWithoutTheExitCode)
     }
 }
 
-TEST(ProcessSignalsTest, TheDisplaysHandlerIsPutBackAndLeftAloneOffX11) {
+TEST(DisplayLossTest, TheDisplaysHandlerIsPutBackAndLeftAloneOffX11) {
     const XIOErrorHandler before = DisplayHandler();
     {
-        const ProcessSignals signals(true);
+        const DisplayLoss displayLoss;
         EXPECT_NE(DisplayHandler(), before);
     }
     EXPECT_EQ(DisplayHandler(), before);
-    const ProcessSignals signals(false);
-    EXPECT_EQ(DisplayHandler(), before);
+    // A window in memory, and a visible one on a driver other than X11's.
+    for (const bool isOffscreen : {true, false}) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        const Window window({.size = {8, 8}, .isOffscreen = isOffscreen});
+        unsetenv("SDL_VIDEODRIVER");
+        EXPECT_EQ(DisplayHandler(), before) << (isOffscreen ? "in memory" : "visible");
+    }
 }
 
 } // namespace

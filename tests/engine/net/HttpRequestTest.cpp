@@ -28,6 +28,17 @@ using testing::StartsWith;
 /// Nothing listens there: a request that is made fails within a few polls, and says nothing.
 constexpr const char* NOWHERE = "http://127.0.0.1:1/config.json";
 
+/// A socket that listens on a free port of this machine, for one connection.
+void ListenOnLoopback(int& out_listener, int& out_port) {
+    out_listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(out_listener, reinterpret_cast<sockaddr*>(&address), size), 0);
+    ASSERT_EQ(listen(out_listener, 1), 0);
+    getsockname(out_listener, reinterpret_cast<sockaddr*>(&address), &size);
+    out_port = ntohs(address.sin_port);
+}
+
 /// Whether the request is over within a few seconds. It is the opening thread that is waited for.
 bool PollUntilOver(HttpRequest& request) {
     constexpr int MOST_POLLS = 5000;
@@ -71,13 +82,10 @@ TEST(HttpRequest, OptionThatTheLibraryRefusesFailsTheRequestWithAWarning) {
     const auto refuse = reinterpret_cast<void (*)(CURLoption)>(dlsym(fake, "RefuseOption"));
     ASSERT_TRUE(refuse);
     // Were the refusal let pass, the request would speak another protocol to this listener.
-    const int listener = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
-    socklen_t size = sizeof address;
-    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
-    ASSERT_EQ(listen(listener, 1), 0);
-    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
-    const std::string url = fmt::format("dict://127.0.0.1:{}/d:egg", ntohs(address.sin_port));
+    int listener = -1;
+    int port = 0;
+    ASSERT_NO_FATAL_FAILURE(ListenOnLoopback(listener, port));
+    const std::string url = fmt::format("dict://127.0.0.1:{}/d:egg", port);
 
     HttpRequest::Library library(TERVALLO_OLD_TRANSFER_LIBRARY);
     const std::pair<CURLoption, const char*> refusals[] = {
@@ -103,12 +111,9 @@ TEST(HttpRequest, OptionThatTheLibraryRefusesFailsTheRequestWithAWarning) {
 
 TEST(HttpRequest, MemoryThatRunsOutWhileTheBodyArrivesFailsTheRequest) {
     setenv("no_proxy", "127.0.0.1", 1);
-    const int listener = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
-    socklen_t size = sizeof address;
-    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
-    ASSERT_EQ(listen(listener, 1), 0);
-    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+    int listener = -1;
+    int port = 0;
+    ASSERT_NO_FATAL_FAILURE(ListenOnLoopback(listener, port));
     // Well under the largest body, so that only the memory stands in its way.
     const std::string body(HttpRequest::LARGEST_BODY * 4 / 5, 'e');
     std::jthread server([&] {
@@ -127,7 +132,7 @@ TEST(HttpRequest, MemoryThatRunsOutWhileTheBodyArrivesFailsTheRequest) {
         close(connection);
     });
 
-    HttpRequest request(fmt::format("http://127.0.0.1:{}/config.json", ntohs(address.sin_port)));
+    HttpRequest request(fmt::format("http://127.0.0.1:{}/config.json", port));
     {
         const FailingAllocations failing(HttpRequest::LARGEST_BODY / 4);
         ASSERT_TRUE(PollUntilOver(request));

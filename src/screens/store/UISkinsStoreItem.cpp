@@ -69,7 +69,6 @@ void UISkinsStoreItem::Redraw() {
 
 void UISkinsStoreItem::Draw(const Skins::AbstractSkinData& in_skinData,
                             const Skins::AbstractSkinData& in_selectedSkinData) {
-    m_currencyType = in_skinData.CurrencyType;
     m_cost = in_skinData.StoreItemCost();
     DrawLayer(*m_productImage1, in_skinData.StoreItemImage1IsEnabled(), in_skinData.StoreItemImage1(),
               in_skinData.StoreItemImage1Color());

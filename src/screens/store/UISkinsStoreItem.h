@@ -8,7 +8,6 @@
 
 #include "core/tween/SimpleBounce.h"
 #include "engine/math/Color.h"
-#include "game/Currency.h"
 
 namespace Tervallo::inline Engine {
 class Button;
@@ -59,8 +58,6 @@ private:
     const Skins::CarSkinData* m_carSkinData = nullptr;
     const Skins::ParcelSkinData* m_parcelSkinData = nullptr;
     int m_cost = 0;
-    /// Every price is paid in coins: kept, and not read.
-    CurrencyType m_currencyType = CurrencyType::Coins;
     bool m_isSelected = false;
     int m_index = 0;
 };

@@ -153,6 +153,7 @@ TEST_F(EndlessModesTest, TheDustInTheAirMovesWithTheWorldWhenItShiftsBack) {
     ParticleSystem& landing =
         Existing(GetScene().Find<Game::FX::GameFXCarLanding>()).GetNode().Require<ParticleSystem>();
     ASSERT_FALSE(smoke.Particles().empty());
+    ASSERT_FALSE(landing.Particles().empty()) << "the wheel touched the ground without raising dust";
     const float smokeX = smoke.Particles().front().position.x;
     const float landingX = landing.Particles().back().position.x;
     const float carX = car.TrackPositionPoint().Position().x;
@@ -163,6 +164,7 @@ TEST_F(EndlessModesTest, TheDustInTheAirMovesWithTheWorldWhenItShiftsBack) {
     RunFrames(1);
     const float shift = car.TrackPositionPoint().Position().x - (carX + jump);
     ASSERT_LT(shift, -100);
+    ASSERT_FALSE(landing.Particles().empty() || smoke.Particles().empty()) << "the dust settled within a frame";
     EXPECT_NEAR(landing.Particles().back().position.x, landingX + shift, 1);
     EXPECT_NEAR(smoke.Particles().front().position.x, smokeX + shift, 2);
 }

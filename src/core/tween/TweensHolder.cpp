@@ -55,7 +55,12 @@ void TweensHolder::MarkForKilling(TweenCase& tween) {
 }
 
 void TweensHolder::Unload() {
-    std::ranges::fill(m_tweens, nullptr);
+    for (std::shared_ptr<TweenCase>& slot : m_tweens) {
+        if (const std::shared_ptr<TweenCase> tween = std::exchange(slot, nullptr)) {
+            // Dropped unheard, as at removal: else a collection and its running tweens would keep each other.
+            tween->m_tweenCompleted.clear();
+        }
+    }
     m_killingTweens.clear();
     m_tweensCount = 0;
     m_reorganizeFromID = NO_SLOT;

@@ -26,7 +26,8 @@ public:
     void Pause() { TellTweens(&TweenCase::Pause); }
     void Resume() { TellTweens(&TweenCase::Resume); }
     void Kill() { TellTweens(&TweenCase::Kill); }
-    /// Forgets every tween at the end of the game. The tweens are not told: none runs again, and no callback of theirs.
+    /// Forgets every tween at the end of the game. The tweens are not told: none runs again, and their completion
+    /// callbacks are dropped unheard.
     void Unload();
 
 private:

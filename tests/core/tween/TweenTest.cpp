@@ -228,7 +228,12 @@ TEST_F(TweenTest, SecondBounceStartsOverAndSilencesTheFirst) {
 
 TEST_F(TweenTest, TheGameEndsWithoutTellingItsTweensAndAHandleOutlivesIt) {
     const TweenHandle timer = CoreTween::DelayedCall(1, Say('x'));
+    // Only its running timer keeps the collection, and the collection keeps the timer.
+    const std::weak_ptr<TweenCaseCollection> collection = CoreTween::BeginTweenCaseCollection();
+    CoreTween::DelayedCall(1, Say('y'));
+    CoreTween::EndTweenCaseCollection();
     Quit();
+    EXPECT_TRUE(collection.expired()) << "the game let go of a timer and what its callbacks hold";
     EXPECT_TRUE(timer->IsActive() && !timer->IsKilling()) << "its own record stays as the game left it";
     EXPECT_TRUE(KillActive(timer));
     EXPECT_EQ(transcript, "");

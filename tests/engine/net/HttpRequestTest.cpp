@@ -1,20 +1,14 @@
-#include "engine/net/HttpRequest.h"
-#include "support/FailingAllocations.h"
+#include "engine/net/HttpRequestTest.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
 
 #include <curl/curl.h>
 #include <dlfcn.h>
 #include <gmock/gmock.h>
-#include <netinet/in.h>
 #include <poll.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
-#include <array>
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
 namespace Tervallo::Testing {
 namespace {
@@ -27,29 +21,6 @@ using testing::StartsWith;
 
 /// Nothing listens there: a request that is made fails within a few polls, and says nothing.
 constexpr const char* NOWHERE = "http://127.0.0.1:1/config.json";
-
-/// A socket that listens on a free port of this machine, for one connection.
-void ListenOnLoopback(int& out_listener, int& out_port) {
-    out_listener = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
-    socklen_t size = sizeof address;
-    ASSERT_EQ(bind(out_listener, reinterpret_cast<sockaddr*>(&address), size), 0);
-    ASSERT_EQ(listen(out_listener, 1), 0);
-    getsockname(out_listener, reinterpret_cast<sockaddr*>(&address), &size);
-    out_port = ntohs(address.sin_port);
-}
-
-/// Whether the request is over within a few seconds. It is the opening thread that is waited for.
-bool PollUntilOver(HttpRequest& request) {
-    constexpr int MOST_POLLS = 5000;
-    for (int poll = 0; poll < MOST_POLLS; ++poll) {
-        if (request.Poll()) {
-            return true;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return false;
-}
 
 TEST(HttpRequest, LibraryThatCannotBeUsedFetchesNothingAndSaysWhatTheLoaderReported) {
     struct Case {
@@ -107,42 +78,6 @@ TEST(HttpRequest, OptionThatTheLibraryRefusesFailsTheRequestWithAWarning) {
     }
     close(listener);
     dlclose(fake);
-}
-
-TEST(HttpRequest, MemoryThatRunsOutWhileTheBodyArrivesFailsTheRequest) {
-    setenv("no_proxy", "127.0.0.1", 1);
-    int listener = -1;
-    int port = 0;
-    ASSERT_NO_FATAL_FAILURE(ListenOnLoopback(listener, port));
-    // Well under the largest body, so that only the memory stands in its way.
-    const std::string body(HttpRequest::LARGEST_BODY * 4 / 5, 'e');
-    std::jthread server([&] {
-        const int connection = accept(listener, nullptr, nullptr);
-        if (connection < 0) {
-            return;
-        }
-        std::array<char, 4096> request{};
-        static_cast<void>(recv(connection, request.data(), request.size(), 0));
-        const std::string response =
-            fmt::format("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}", body.size(), body);
-        for (std::string_view rest = response; !rest.empty();) {
-            const long sent = send(connection, rest.data(), rest.size(), MSG_NOSIGNAL);
-            rest.remove_prefix(sent < 0 ? rest.size() : static_cast<std::size_t>(sent));
-        }
-        close(connection);
-    });
-
-    HttpRequest request(fmt::format("http://127.0.0.1:{}/config.json", port));
-    {
-        const FailingAllocations failing(HttpRequest::LARGEST_BODY / 4);
-        ASSERT_TRUE(PollUntilOver(request));
-        EXPECT_GE(failing.Failures(), 1);
-    }
-    EXPECT_FALSE(request.Body());
-    // Wakes the server, should the request never have come.
-    shutdown(listener, SHUT_RDWR);
-    server.join();
-    close(listener);
 }
 
 TEST(HttpRequest, WaitsForTheLibraryWithoutHoldingUpItsCallerOrOneThatCancels) {

@@ -39,7 +39,7 @@ WindowedGame::WindowedGame(const Application::Options& in_options)
     : m_window(WindowRefusingASecondGame(in_options)), m_game(ForPlayer(in_options, m_window)) {
     m_window.SetIcon(*ReadContent<const Sprite*>(Service<ContentLibrary>(), "icon"));
     m_window.SetOnDisplayLost([] {
-        Log::Error("The display has gone away. The game saves its progress and ends");
+        Log::Error("The display has gone away. The game saves its progress and ends.");
         WriteProgress();
     });
 }

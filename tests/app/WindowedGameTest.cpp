@@ -84,7 +84,7 @@ TEST_F(PlayersGameTest, TheHookThatTheGameLeavesForALostDisplayWritesTheProgress
     EXPECT_EQ(PauseProbe::s_pauses, 0);
     ASSERT_FALSE(saveFolder.Read("preferences.json").empty()) << "nothing was written";
     EXPECT_NE(Json::Parse(saveFolder.Read("preferences.json")).Find("coins"), nullptr);
-    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("The display has gone away")));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("The display has gone away. The game saves its progress and ends."));
 }
 
 TEST_F(PlayersGameTest, ASecondGameOnTheSameSaveRefusesBeforeItLooksForADisplay) {

@@ -45,6 +45,8 @@ public:
     bool Flush();
     /// While frozen the file stays as it is: Flush returns false without a word.
     void SetFrozen(bool isFrozen) { m_isFrozen = isFrozen; }
+    /// Flush, also while frozen, for a deletion that the freeze must not keep from the disk. The freeze stays.
+    bool FlushEvenIfFrozen();
 
 private:
     struct Value {

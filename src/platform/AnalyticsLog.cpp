@@ -1,7 +1,6 @@
 #include "platform/AnalyticsLog.h"
 
 #include "engine/base/Log.h"
-#include "engine/storage/Files.h"
 
 #include <filesystem>
 
@@ -12,8 +11,10 @@ void AnalyticsLog::Add(const Json& in_event) {
         return;
     }
     try {
-        if (Files::Append(m_path, in_event.Dump() + '\n') > LARGEST_FILE) {
-            DropOlderHalf();
+        // The lines to halve are read from the file just written into: what has taken its name since is not the log.
+        if (const auto lines =
+                Files::Append(m_path, in_event.Dump() + '\n', LARGEST_FILE, LARGEST_FILE_READ, m_calls)) {
+            DropOlderHalf(*lines);
         }
     } catch (const std::system_error& error) {
         // Whatever stands in the way would stand there at every event, with another line each time.
@@ -30,10 +31,14 @@ void AnalyticsLog::Erase() const {
     }
 }
 
-void AnalyticsLog::DropOlderHalf() const {
-    const std::string lines = Files::Read(m_path, LARGEST_FILE_READ).value_or("");
-    const std::size_t lastDropped = lines.find('\n', lines.size() - std::min(lines.size(), LARGEST_FILE / 2));
-    Files::Replace(m_path, lastDropped == std::string::npos ? "" : lines.substr(lastDropped + 1));
+void AnalyticsLog::DropOlderHalf(std::string_view in_lines) const {
+    const std::size_t lastDropped = in_lines.find('\n', in_lines.size() - std::min(in_lines.size(), LARGEST_FILE / 2));
+    try {
+        Files::Replace(m_path, lastDropped == std::string::npos ? "" : in_lines.substr(lastDropped + 1), m_calls);
+    } catch (const Files::FolderNotSynced& error) {
+        // The halved log is in place, and the next events go into it; a power cut could only bring the longer one back.
+        Log::Warning("The halved analytics log may not survive a power cut: {}", error.what());
+    }
 }
 
 } // namespace Tervallo::Platform

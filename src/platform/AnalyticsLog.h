@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/base/Json.h"
+#include "engine/storage/Files.h"
 
 namespace Tervallo::Platform {
 
@@ -11,16 +12,19 @@ public:
     /// A file larger than this, when it is to be halved, has grown by other hands, and is not read.
     static constexpr std::size_t LARGEST_FILE_READ = 2 * LARGEST_FILE;
 
-    explicit AnalyticsLog(std::string in_path) : m_path(std::move(in_path)) {}
+    explicit AnalyticsLog(std::string in_path, Files::SystemCalls in_calls = Files::SystemCalls::Real())
+        : m_path(std::move(in_path)), m_calls(std::move(in_calls)) {}
 
-    /// A failure never reaches the caller. It is logged as a warning, and no event is kept for the rest of the run.
+    /// A failure never reaches the caller. It is logged as a warning, and no event is kept for the rest of the run;
+    /// only a halved log that may not outlast a power cut is a warning alone, since the log is in place all the same.
     void Add(const Json& in_event);
     void Erase() const;
 
 private:
-    void DropOlderHalf() const;
+    void DropOlderHalf(std::string_view in_lines) const;
 
     std::string m_path;
+    Files::SystemCalls m_calls;
     bool m_isGivenUp = false;
 };
 

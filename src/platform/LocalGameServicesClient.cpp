@@ -37,7 +37,9 @@ void LocalGameServicesClient::ReportScore(std::int64_t in_score, std::string_vie
                                           Callback<bool> in_onDone) {
     const std::optional<std::int64_t> best = BestScore(in_leaderboardID);
     if (m_isSignedIn && (!best || in_score > *best)) {
-        // Not flushed: it reaches the disk with the next save, together with the game's own best score.
+        // Not flushed: it reaches the disk with the next save (a pause, a claimed word, the next race's end, the quit).
+        // The game's own best was written at the race end, before the game-over page reported it, so a kill before
+        // that next save loses this copy alone, until the next report brings the best along again.
         Service<Preferences>().SetString(BestScoreKey(in_leaderboardID), std::to_string(in_score));
     }
     m_runtime.Defer([onDone = std::move(in_onDone), isAccepted = m_isSignedIn] { onDone(isAccepted); });

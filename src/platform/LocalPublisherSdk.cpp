@@ -2,6 +2,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/base/Log.h"
+#include "engine/storage/Files.h"
 #include "platform/cards/AdvertTestCard.h"
 #include "platform/cards/ContactCard.h"
 #include "platform/cards/PrivacyCard.h"
@@ -12,14 +13,25 @@
 namespace Tervallo::Platform {
 namespace {
 
+/// In publisher.json, and in the preferences of saves made before the request had a file of its own.
 constexpr std::string_view KEY_DATA_DELETION_REQUESTED = "Publisher_Data_Deletion_Requested";
+/// Far more than the one member that it holds.
+constexpr std::size_t LARGEST_REQUEST_FILE = 4096;
 
 } // namespace
 
 LocalPublisherSdk::LocalPublisherSdk(Runtime& in_runtime)
     : m_runtime(in_runtime), m_preferences(Service<Preferences>()),
       m_analytics(m_preferences.Folder() + "/analytics.jsonl") {
-    if (IsDataDeletionRequested()) {
+    const std::optional<bool> kept = ReadDataDeletionRequest();
+    // A request among the preferences would go with the next deletion of the save, so it moves into a file of its
+    // own. Once that file is there, it alone says: a withdrawal reaches the preferences only with the next save.
+    const bool isInPreferences = m_preferences.GetInt(KEY_DATA_DELETION_REQUESTED) == 1;
+    if (!kept && isInPreferences) {
+        WriteDataDeletionRequest(true);
+    }
+    m_isDataDeletionRequested = kept.value_or(isInPreferences);
+    if (m_isDataDeletionRequested) {
         m_preferences.SetFrozen(true);
         Log::Warning("Progress is not being saved: data deletion is requested (Settings, Privacy).");
     }
@@ -66,7 +78,7 @@ void LocalPublisherSdk::ShowPrivacyMenu() {
 }
 
 bool LocalPublisherSdk::IsDataDeletionRequested() const {
-    return m_preferences.GetInt(KEY_DATA_DELETION_REQUESTED) == 1;
+    return m_isDataDeletionRequested;
 }
 
 void LocalPublisherSdk::ContactSupport() {
@@ -80,14 +92,52 @@ void LocalPublisherSdk::ReportNothingShown(Callback<bool> in_onClosed) {
 // The save store writes nothing during a request. The rest of the preferences have to stand still with it, or a
 // claimed word would reach the disk without its coins; for the same reason a withdrawal waits for the next save.
 void LocalPublisherSdk::SetDataDeletionRequested(bool in_isRequested) {
+    m_isDataDeletionRequested = in_isRequested;
+    WriteDataDeletionRequest(in_isRequested);
     if (in_isRequested) {
-        m_preferences.SetInt(KEY_DATA_DELETION_REQUESTED, 1);
-        m_preferences.Flush();
         m_analytics.Erase();
     } else {
         m_preferences.DeleteKey(KEY_DATA_DELETION_REQUESTED);
     }
     m_preferences.SetFrozen(in_isRequested);
+}
+
+// In doubt, nothing is written: a file that cannot be read, or that says neither yes nor no, counts as a request, which
+// the player can see and withdraw in Settings, Privacy.
+std::optional<bool> LocalPublisherSdk::ReadDataDeletionRequest() const {
+    try {
+        const std::optional<std::string> text = Files::Read(RequestPath(), LARGEST_REQUEST_FILE);
+        if (!text) {
+            return std::nullopt;
+        }
+        const Json kept = Json::Parse(*text);
+        const Json* value = kept.Find(KEY_DATA_DELETION_REQUESTED);
+        if (value && value->IsInt() && (value->AsInt() == 0 || value->AsInt() == 1)) {
+            return value->AsInt() == 1;
+        }
+        Log::Warning("{} says neither yes nor no, and counts as a request for data deletion", RequestPath());
+    } catch (const JsonError&) {
+        Log::Warning("{} is damaged, and counts as a request for data deletion", RequestPath());
+    } catch (const std::system_error& error) {
+        Log::Warning("Cannot read the request for data deletion, which counts as made: {}", error.what());
+    }
+    return true;
+}
+
+void LocalPublisherSdk::WriteDataDeletionRequest(bool in_isRequested) const {
+    const Json kept = Json::Object{{std::string(KEY_DATA_DELETION_REQUESTED), in_isRequested ? 1 : 0}};
+    const std::string_view what = in_isRequested ? "request for data deletion" : "withdrawal of the data deletion";
+    try {
+        Files::Replace(RequestPath(), kept.Dump(2) + '\n');
+    } catch (const Files::FolderNotSynced& error) {
+        Log::Warning("The {} may not survive a power cut: {}", what, error.what());
+    } catch (const std::system_error& error) {
+        Log::Warning("The {} holds for this run only: {}", what, error.what());
+    }
+}
+
+std::string LocalPublisherSdk::RequestPath() const {
+    return m_preferences.Folder() + "/publisher.json";
 }
 
 } // namespace Tervallo::Platform

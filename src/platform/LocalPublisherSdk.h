@@ -1,5 +1,6 @@
-// The stand-in for the publisher's SDK. Events go to analytics.jsonl in the save folder; the rewarded video and the
-// forms are cards in the scene; there is neither a banner nor an interstitial.
+// The stand-in for the publisher's SDK. Events go to analytics.jsonl in the save folder, and the player's request for
+// the deletion of their data to publisher.json beside it, out of reach of the game's own deletion of its preferences;
+// the rewarded video and the forms are cards in the scene; there is neither a banner nor an interstitial.
 #pragma once
 
 #include "platform/AnalyticsLog.h"
@@ -35,10 +36,14 @@ public:
 private:
     void ReportNothingShown(Callback<bool> in_onClosed);
     void SetDataDeletionRequested(bool in_isRequested);
+    [[nodiscard]] std::optional<bool> ReadDataDeletionRequest() const;
+    void WriteDataDeletionRequest(bool in_isRequested) const;
+    [[nodiscard]] std::string RequestPath() const;
 
     Runtime& m_runtime;
     Preferences& m_preferences;
     AnalyticsLog m_analytics;
+    bool m_isDataDeletionRequested = false;
 };
 
 } // namespace Tervallo::Platform

@@ -1,5 +1,6 @@
 #include "platform/AnalyticsLog.h"
 
+#include "engine/base/Text.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
 
@@ -17,7 +18,10 @@ namespace {
 
 using Platform::AnalyticsLog;
 using testing::AllOf;
+using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
+using testing::Gt;
 using testing::HasSubstr;
 
 constexpr const char* FILE_NAME = "analytics.jsonl";
@@ -112,6 +116,109 @@ TEST(AnalyticsLog, WhatIsNoFileOfItsOwnAtItsNameIsLeftAloneForTheRestOfTheRun) {
         EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path)));
         EXPECT_THAT(log.TakeWarnings(), testing::IsEmpty());
     }
+}
+
+/// A log that the next event fills: lines of events numbered from 1, and the number of the last.
+int FillLog(const TemporaryFolder& folder) {
+    std::string lines;
+    int number = 0;
+    while (lines.size() + 20 < AnalyticsLog::LARGEST_FILE) {
+        lines += Event(++number).Dump() + '\n';
+    }
+    folder.Write(FILE_NAME, lines);
+    return number;
+}
+
+/// The numbers of the events in the log. A line that is no event of the log counts as 0.
+std::vector<int> EventNumbers(const TemporaryFolder& folder) {
+    const std::string lines = folder.Read(FILE_NAME);
+    std::vector<int> numbers;
+    for (const std::string_view line : Split(Trim(lines), '\n')) {
+        try {
+            numbers.push_back(Json::Parse(line)["level"].AsInt());
+        } catch (const std::exception&) {
+            numbers.push_back(0);
+        }
+    }
+    return numbers;
+}
+
+TEST(AnalyticsLog, WhatTakesItsNameBetweenTheAppendAndTheHalvingIsNotRead) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& path, const std::string& outside)> plant;
+    };
+    const Case cases[] = {
+        {"link to a file outside",
+         [](const std::string& path, const std::string& outside) { std::filesystem::create_symlink(outside, path); }},
+        {"dangling link",
+         [](const std::string& path, const std::string& outside) {
+             std::filesystem::remove(outside);
+             std::filesystem::create_symlink(outside, path);
+         }},
+        {"second name of a file outside",
+         [](const std::string& path, const std::string& outside) { std::filesystem::create_hard_link(outside, path); }},
+    };
+    const std::string theirs = "theirs\ntheirs\ntheirs\n";
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        LogCapture log;
+        TemporaryFolder folder;
+        TemporaryFolder elsewhere;
+        elsewhere.Write("theirs.txt", theirs);
+        const std::string path = folder.Path() + "/" + FILE_NAME;
+        const std::string outside = elsewhere.Path() + "/theirs.txt";
+        const int last = FillLog(folder);
+        const bool wasOutside = test.name != std::string_view("dangling link");
+
+        // Planted as soon as the event is in the log, before the log is halved.
+        Files::SystemCalls calls = Files::SystemCalls::Real();
+        bool isPlanted = false;
+        calls.write = [&, real = calls.write](int file, const void* bytes, std::size_t count) {
+            const long result = real(file, bytes, count);
+            if (!std::exchange(isPlanted, true)) {
+                std::filesystem::remove(path);
+                test.plant(path, outside);
+            }
+            return result;
+        };
+        AnalyticsLog analytics(path, calls);
+        analytics.Add(Event(last + 1));
+        ASSERT_TRUE(isPlanted);
+
+        EXPECT_EQ(elsewhere.Read("theirs.txt"), wasOutside ? theirs : "");
+        EXPECT_EQ(std::filesystem::exists(outside), wasOutside);
+        EXPECT_THAT(EventNumbers(folder), AllOf(Each(Gt(0)), Contains(last + 1)));
+        EXPECT_LT(folder.Read(FILE_NAME).size(), AnalyticsLog::LARGEST_FILE / 2 + 100);
+        EXPECT_THAT(log.TakeWarnings(), testing::IsEmpty());
+    }
+}
+
+TEST(AnalyticsLog, AHalvedLogWhoseFolderCannotBeSyncedGoesOn) {
+    LogCapture log;
+    TemporaryFolder folder;
+    const std::string path = folder.Path() + "/" + FILE_NAME;
+    const int last = FillLog(folder);
+    Files::SystemCalls calls = Files::SystemCalls::Real();
+    calls.sync = [real = calls.sync](int file) {
+        struct stat found {};
+        if (::fstat(file, &found) == 0 && S_ISDIR(found.st_mode)) {
+            errno = EIO;
+            return -1;
+        }
+        return real(file);
+    };
+
+    AnalyticsLog analytics(path, calls);
+    analytics.Add(Event(last + 1));
+    EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr("may not survive a power cut")));
+    analytics.Add(Event(last + 2));
+    EXPECT_THAT(log.TakeWarnings(), testing::IsEmpty());
+    const std::vector<int> numbers = EventNumbers(folder);
+    ASSERT_GE(numbers.size(), 2U);
+    EXPECT_LT(numbers.size(), static_cast<std::size_t>(last));
+    EXPECT_EQ(numbers.end()[-2], last + 1);
+    EXPECT_EQ(numbers.back(), last + 2);
 }
 
 TEST(AnalyticsLog, FileTooLargeToHalveIsLeftAsItIs) {

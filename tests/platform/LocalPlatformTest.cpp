@@ -32,6 +32,15 @@ protected:
         Quit();
         Start();
     }
+    /// Starts again on an empty save folder, with what `plant` puts there.
+    void StartAfresh(const std::function<void()>& plant = [] {}) {
+        Quit();
+        for (const auto& entry : std::filesystem::directory_iterator(saveFolder.Path())) {
+            std::filesystem::remove_all(entry);
+        }
+        plant();
+        Start();
+    }
 
     static PublisherSdk& Sdk() { return Service<PublisherSdk>(); }
     static std::map<std::string, Vec2i> Controls() { return Service<WidgetSystem>().ReachableControls(); }
@@ -118,6 +127,93 @@ TEST_F(LocalPlatformTest, DeletionRequestStopsAllWritingUntilItIsWithdrawn) {
     EXPECT_FALSE(Sdk().IsDataDeletionRequested());
     EXPECT_EQ(Core::CoreSave::Instance()->GetInt("coins"), 50);
     EXPECT_EQ(Service<Preferences>().GetInt("word"), 1);
+}
+
+TEST_F(LocalPlatformTest, ADeletedSaveLeavesNoProgressAndTheRequestStands) {
+    const std::pair<const char*, std::function<void()>> requests[] = {
+        {"made in the privacy form",
+         [&] {
+             Sdk().ShowPrivacyMenu();
+             TapControl("delete-data");
+         }},
+        {"found among the preferences of an earlier save",
+         [&] {
+             StartAfresh([&] {
+                 saveFolder.Write("preferences.json", R"({"Publisher_Data_Deletion_Requested": 1, "word": 2})");
+             });
+         }},
+    };
+    for (const auto& [name, request] : requests) {
+        SCOPED_TRACE(name);
+        StartAfresh();
+        request();
+        log.TakeWarnings();
+        Core::CoreSave::Instance()->SaveInt("coins", 50);
+        Core::CoreSave::Instance()->DeleteAll();
+        EXPECT_EQ(saveFolder.Read("preferences.json"), "{}\n");
+        // As the bonus word is written again when the game quits, and flushed by itself where there is no save store.
+        Service<Preferences>().SetInt("word", 1);
+        EXPECT_FALSE(Service<Preferences>().Flush());
+
+        Restart();
+        EXPECT_EQ(saveFolder.Read("preferences.json"), "{}\n");
+        EXPECT_TRUE(Sdk().IsDataDeletionRequested());
+        EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr("data deletion is requested")));
+        Core::CoreSave::Instance()->SaveInt("coins", 60);
+        Core::CoreSave::Instance()->Save();
+        EXPECT_EQ(saveFolder.Read("preferences.json"), "{}\n");
+    }
+}
+
+TEST_F(LocalPlatformTest, TheRequestIsReadFromItsOwnFileAndFromEarlierSaves) {
+    constexpr const char* REQUESTED = R"({"Publisher_Data_Deletion_Requested": 1})";
+    const auto ownFile = [&](std::string text) { return [&, text] { saveFolder.Write("publisher.json", text); }; };
+    struct Case {
+        const char* name;
+        std::optional<std::string> preferences;
+        std::function<void()> plant;
+        bool isRequested;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"nothing", std::nullopt, [] {}, false, nullptr},
+        {"an earlier save", REQUESTED, [] {}, true, nullptr},
+        {"its own file", std::nullopt, ownFile(REQUESTED), true, nullptr},
+        // Killed after a withdrawal, before the next save took the request out of the preferences.
+        {"a withdrawal and an earlier save", REQUESTED, ownFile(R"({"Publisher_Data_Deletion_Requested": 0})"), false,
+         nullptr},
+        {"a damaged file", std::nullopt, ownFile(R"({"Publisher_Da)"), true, "is damaged"},
+        {"a file that says neither", std::nullopt, ownFile(R"({"Publisher_Data_Deletion_Requested": "no"})"), true,
+         "neither yes nor no"},
+        {"a folder", std::nullopt, [&] { std::filesystem::create_directory(saveFolder.Path() + "/publisher.json"); },
+         true, "is a folder"},
+    };
+    for (const auto& [name, preferences, plant, isRequested, says] : cases) {
+        SCOPED_TRACE(name);
+        StartAfresh([&] {
+            if (preferences) {
+                saveFolder.Write("preferences.json", *preferences);
+            }
+            plant();
+        });
+        EXPECT_EQ(Sdk().IsDataDeletionRequested(), isRequested);
+        const std::vector<std::string> warnings = log.TakeWarnings();
+        EXPECT_THAT(warnings, testing::SizeIs(int{isRequested} + int{says != nullptr}));
+        if (says) {
+            EXPECT_THAT(warnings, Contains(HasSubstr(says)));
+        }
+    }
+}
+
+TEST_F(LocalPlatformTest, ARequestThatCannotBeKeptHoldsForTheRunAndSaysSo) {
+    std::filesystem::create_directories(saveFolder.Path() + "/publisher.json.new/planted");
+    Core::CoreSave::Instance()->SaveInt("coins", 50);
+    Sdk().ShowPrivacyMenu();
+    TapControl("delete-data");
+    EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr("holds for this run only")));
+    EXPECT_TRUE(Sdk().IsDataDeletionRequested());
+    Core::CoreSave::Instance()->Save();
+    EXPECT_FALSE(std::filesystem::exists(saveFolder.Path() + "/preferences.json"));
 }
 
 TEST_F(LocalPlatformTest, LeaderboardKeepsTheBestAcceptedScoreAcrossRuns) {

@@ -18,6 +18,17 @@ protected:
         Do(fmt::format("text {}", text));
         Tap("set-best-score");
     }
+
+    /// With coins to delete. The game quits.
+    void DeleteTheSave() {
+        Tap("developer");
+        Tap("add-coins");
+        Press("delete-save");
+        Do("up");
+        RunFrames(1);
+        EXPECT_FALSE(GetDriver().IsRunning());
+        Quit();
+    }
 };
 
 TEST_F(DeveloperPageTest, ItsChangesShowOnTheMenuThatItReturnsTo) {
@@ -36,13 +47,7 @@ TEST_F(DeveloperPageTest, ItsChangesShowOnTheMenuThatItReturnsTo) {
 
 TEST_F(DeveloperPageTest, DeletingTheSaveQuitsAndLeavesOnlyTheBonusWord) {
     SaveLetters("EG");
-    Tap("developer");
-    Tap("add-coins");
-    Press("delete-save");
-    Do("up");
-    RunFrames(1);
-    EXPECT_FALSE(GetDriver().IsRunning());
-    Quit();
+    DeleteTheSave();
 
     const Json onDisk = Json::Parse(saveFolder.Read("preferences.json"));
     std::vector<std::string> keys;
@@ -55,6 +60,18 @@ TEST_F(DeveloperPageTest, DeletingTheSaveQuitsAndLeavesOnlyTheBonusWord) {
     WaitForPage("MainMenu");
     EXPECT_EQ(Number("coins"), 0);
     EXPECT_THAT(Labels(), Contains("2/3"));
+}
+
+TEST_F(DeveloperPageTest, DeletingTheSaveDuringADataDeletionRequestLeavesNoProgressAndTheRequestStands) {
+    saveFolder.Write("preferences.json", R"({"Publisher_Data_Deletion_Requested": 1})");
+    DeleteTheSave();
+    EXPECT_EQ(saveFolder.Read("preferences.json"), "{}\n");
+
+    WaitForPage("MainMenu");
+    EXPECT_THAT(log.TakeWarnings(), Contains(HasSubstr("data deletion is requested")));
+    PlayUntilGameOver();
+    Quit();
+    EXPECT_EQ(saveFolder.Read("preferences.json"), "{}\n");
 }
 
 TEST_F(DeveloperPageTest, OnlyWorldOneHasABestScoreToSet) {

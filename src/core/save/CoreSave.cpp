@@ -96,9 +96,9 @@ void CoreSave::DeleteAll() {
     m_dataStore.clear();
     Preferences& preferences = Service<Preferences>();
     preferences.DeleteAll();
-    // A data-deletion request keeps progress off the disk, but must not keep it from being deleted.
-    preferences.SetFrozen(false);
-    preferences.Flush();
+    // A data-deletion request keeps progress off the disk, but must not keep it from being deleted. Whatever is set
+    // afterwards, such as the bonus word that is written again as the game quits, stays off the disk with the request.
+    preferences.FlushEvenIfFrozen();
 }
 
 void CoreSave::OnLoaded() {

@@ -53,7 +53,8 @@ public:
     static void SaveProgress();
 
     void DeleteKey(std::string_view in_key);
-    /// Deletes every preference, also those that did not come through this store.
+    /// Deletes every preference, also those that did not come through this store, and writes the deletion at once,
+    /// even while the player asks for their data to be deleted.
     void DeleteAll();
 
     [[nodiscard]] int GetKeyCount() const { return static_cast<int>(m_dataStore.size()); }

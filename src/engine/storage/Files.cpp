@@ -128,6 +128,7 @@ public:
         }
     }
 
+    void Rewind() { Checked(m_calls.seek(m_descriptor, 0), "rewind", m_path); }
     void Sync() { Checked(m_calls.sync(m_descriptor), "sync", m_path); }
     /// Some file systems report a full disk only here.
     void Close() { Checked(m_calls.close(std::exchange(m_descriptor, -1)), "close", m_path); }
@@ -139,12 +140,13 @@ private:
 };
 
 /// Opened by its name, a link would have the bytes written into the file that it points to, wherever that is, and a
-/// pipe would hold the game until something read from it.
+/// pipe would hold the game until something read from it. It is opened for reading too, so that what was written into
+/// can be read back without looking at the path again.
 OpenFile OpenToAppend(const std::string& path, const SystemCalls& calls) {
     try {
-        return {path, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, calls};
+        return {path, O_RDWR | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, calls};
     } catch (const std::system_error&) {
-        // The system's words for a link or a pipe that has no reader would only confuse.
+        // The system's words for a link or a folder would only confuse.
         struct stat found {};
         if (::lstat(path.c_str(), &found) == 0 && !S_ISREG(found.st_mode)) {
             throw NotARegularFile(path, found.st_mode);
@@ -187,6 +189,7 @@ const SystemCalls& SystemCalls::Real() {
         .statusAt = [](const char* path, struct stat& found) { return ::stat(path, &found); },
         .read = ::read,
         .write = ::write,
+        .seek = [](int file, long offset) { return static_cast<long>(::lseek(file, offset, SEEK_SET)); },
         .sync = ::fsync,
         .close = ::close,
         .rename = std::rename,
@@ -254,10 +257,12 @@ void KeepAs(const std::string& path, const std::string& keptPath, std::string_vi
     }
 }
 
-std::size_t Append(const std::string& path, std::string_view bytes, const SystemCalls& calls) {
+std::optional<std::string> Append(const std::string& path, std::string_view bytes, std::size_t readAbove,
+                                  std::size_t largestRead, const SystemCalls& calls) {
     OpenFile file = OpenToAppend(path, calls);
     const struct stat found = file.Status();
-    // A pipe with a reader opens all the same, and a second name may be that of a file outside the folder.
+    // A pipe opened for reading and writing at once opens all the same, and a second name may be that of a file outside
+    // the folder.
     if (!S_ISREG(found.st_mode)) {
         throw NotARegularFile(path, found.st_mode);
     }
@@ -265,9 +270,13 @@ std::size_t Append(const std::string& path, std::string_view bytes, const System
         throw Refusal(EMLINK, fmt::format("{} has another name, and is not written into", path));
     }
     file.Write(bytes);
-    const auto size = static_cast<std::size_t>(file.Status().st_size);
+    std::optional<std::string> grown;
+    if (static_cast<std::size_t>(file.Status().st_size) > readAbove) {
+        file.Rewind();
+        grown = file.ReadAll(largestRead);
+    }
     file.Close();
-    return size;
+    return grown;
 }
 
 std::string UserDataFolder(std::string_view applicationName) {

@@ -22,6 +22,8 @@ struct SystemCalls {
     std::function<int(const char* path, struct stat& status)> statusAt;
     std::function<long(int file, void* bytes, std::size_t count)> read;
     std::function<long(int file, const void* bytes, std::size_t count)> write;
+    /// Moves to that many bytes from the start.
+    std::function<long(int file, long offset)> seek;
     std::function<int(int file)> sync;
     std::function<int(int file)> close;
     std::function<int(const char* from, const char* to)> rename;
@@ -56,10 +58,15 @@ void Replace(const std::string& path, std::string_view bytes, const SystemCalls&
 void KeepAs(const std::string& path, const std::string& keptPath, std::string_view bytes,
             const SystemCalls& calls = SystemCalls::Real());
 
-/// Adds the bytes at the end of the file, made if there is none, and returns its new size. Only a regular file with no
-/// other name is written into: a link, a pipe, a folder or a file that is also named elsewhere is refused with a
-/// std::system_error that says what is there, and is neither followed nor waited on. It does not wait for the disk.
-std::size_t Append(const std::string& path, std::string_view bytes, const SystemCalls& calls = SystemCalls::Real());
+/// Adds the bytes at the end of the file, made if there is none. Only a regular file with no other name is written
+/// into: a link, a pipe, a folder or a file that is also named elsewhere is refused with a std::system_error that says
+/// what is there, and is neither followed nor waited on. It does not wait for the disk.
+/// Where the file is then larger than `readAbove`, returns all of its bytes, read from the very file that was written
+/// into: whatever has been put at the path since is not read. More than `largestRead` bytes are refused then, unread.
+std::optional<std::string> Append(const std::string& path, std::string_view bytes,
+                                  std::size_t readAbove = std::numeric_limits<std::size_t>::max(),
+                                  std::size_t largestRead = std::numeric_limits<std::size_t>::max(),
+                                  const SystemCalls& calls = SystemCalls::Real());
 
 /// Where this user's applications keep their data, with `applicationName` added. Throws when there is no home.
 [[nodiscard]] std::string UserDataFolder(std::string_view applicationName);

@@ -113,7 +113,11 @@ void Preferences::KeepBeforeReplacing(std::string_view key) {
 }
 
 bool Preferences::Flush() {
-    if (m_isFrozen || !m_lock) {
+    return !m_isFrozen && FlushEvenIfFrozen();
+}
+
+bool Preferences::FlushEvenIfFrozen() {
+    if (!m_lock) {
         return false;
     }
     Json::Object members;

@@ -17,8 +17,9 @@ public:
     /// save at all, is left as it is and the values live in memory only, as they do in a folder that cannot be used.
     explicit Preferences(std::string folder, Files::SystemCalls calls = Files::SystemCalls::Real());
 
-    /// Throws as the constructor does when another game is using the folder, and does nothing else: for a start that
-    /// must not show anything before it refuses. Any other trouble with the folder is the constructor's to report.
+    /// Throws as the constructor does when another game is using the folder, for a start that must not show anything
+    /// before it refuses. Like the constructor, it makes the folder if there is none; it reads and writes nothing
+    /// else. Any other trouble with the folder is the constructor's to report.
     static void RefuseIfInUse(const std::string& folder);
 
     [[nodiscard]] const std::string& Folder() const { return m_folder; }
@@ -44,6 +45,8 @@ public:
     bool Flush();
     /// While frozen the file stays as it is: Flush returns false without a word.
     void SetFrozen(bool isFrozen) { m_isFrozen = isFrozen; }
+    /// Flush, also while frozen, for a deletion that the freeze must not keep from the disk. The freeze stays.
+    bool FlushEvenIfFrozen();
 
 private:
     struct Value {

@@ -204,6 +204,20 @@ TEST_F(StoreTest, AVideoThatIsMissingOrCutShortPaysNothingAndCanBeAskedForAgain)
     }
 }
 
+TEST_F(StoreTest, AVideosCoinsAreOnTheDiskAsSoonAsTheBalanceShowsThem) {
+    const int paid = GameSystem::CoinsAmountForRewardedVideoAds();
+    Tap("video");
+    Tap("collect");
+    RunUntil([](const Json& state) { return state["coins"].AsInt() > 0; });
+    const std::string atPayment = saveFolder.Read("preferences.json");
+    ASSERT_FALSE(atPayment.empty()) << "nothing was written";
+    Quit();
+
+    // As if the game had been killed at the payment.
+    saveFolder.Write("preferences.json", atPayment);
+    EXPECT_EQ(Number("coins"), paid);
+}
+
 TEST_F(StoreTest, ACarAndAnEggDifferInACellOnlyByTheSkinsPicturesWhichCarryWhatNoSkinTints) {
     // Which layers of the selected cell are switched on, but for the three that the skin draws.
     const auto cellLayers = [&] {

@@ -2,6 +2,7 @@
 #include "engine/storage/Files.h"
 #include "support/DriverTest.h"
 
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -65,7 +66,7 @@ TEST_P(NegativeAmountTest, StopsTheStart) {
     const std::string key = fmt::format(R"("{}": )", amount.key);
     // The first that is above zero, whatever it is.
     std::size_t place = text.find(key);
-    while (place != std::string::npos && (text[place + key.size()] < '1' || text[place + key.size()] > '9')) {
+    while (place != std::string::npos && !(std::strtod(text.c_str() + place + key.size(), nullptr) > 0)) {
         place = text.find(key, place + 1);
     }
     if (place != std::string::npos) {
@@ -89,7 +90,11 @@ INSTANTIATE_TEST_SUITE_P(Amounts, NegativeAmountTest, ::testing::Values(
     NegativeAmount{"scenes/game.json", "rewardedCoins", nullptr, "rewardedCoins: must not be negative"},
     NegativeAmount{"scenes/game.json", "coinsAmountForRewardedVideoAds", R"("gameModes")",
                    "coinsAmountForRewardedVideoAds: must not be negative"},
-    NegativeAmount{"course/objects.json", "currencyValue", R"("triggeringTagsList")", "currencyValue: must not be negative"}));
+    NegativeAmount{"course/objects.json", "currencyValue", R"("triggeringTagsList")", "currencyValue: must not be negative"},
+    // A tween that runs backwards never ends: the cell would stay squashed, the side button would never hide.
+    NegativeAmount{"store/tab.json", "bounceDuration", nullptr, R"(tab.json:8: UISkinsStoreTab on "CarsTab", bounceDuration: must not be negative)"},
+    NegativeAmount{"ui/pages/main-menu.json", "showHideDuration", R"("rect": "Container/Store")",
+                   R"(main-menu.json:13: UIMainMenuPage on "MainMenu", showHideDuration: must not be negative)"}));
 // clang-format on
 
 /// What stands where a content file should be.

@@ -99,19 +99,21 @@ TEST_F(GameOverPageTest, QuittingWhileTheCoinsFlyLeavesTheWordToBeClaimed) {
     EXPECT_TRUE(CanReach("collect"));
 }
 
-TEST_F(GameOverPageTest, OnlyTheFirstReportOfAnAdvertRestarts) {
+TEST_F(GameOverPageTest, EveryReportOfAnAdvertRestartsAndOneThatComesInTheNextRaceChangesNothing) {
     PlayUntilGameOver();
     auto& page = Find<Game::UI::UIGameOverPage>();
     page.InterstitialCallback(false);
     RunFrames(25);
     page.InterstitialCallback(true);
+    EXPECT_EQ(Number("scheme"), 2) << "the page was still hiding";
     RunFrames(10);
     TapAt(State()["buttons"]["play"]);
     RunFrames(60);
+    ASSERT_EQ(State()["race"].AsText(), "Running");
+
     page.InterstitialCallback(true);
     RunFrames(60);
-
-    EXPECT_EQ(Number("scheme"), 1);
+    EXPECT_EQ(Number("scheme"), 2);
     EXPECT_EQ(State()["race"].AsText(), "Running");
     EXPECT_THAT(Pages(), ElementsAre("Race"));
 }

@@ -57,20 +57,28 @@ TEST_F(MainMenuPageTest, TheBalanceFollowsEveryChangeAndStopsCountingAtAMillion)
     EXPECT_THAT(Labels(), Contains("+1M"));
 }
 
-TEST_F(MainMenuPageTest, AButtonShinesAfterTwoSecondsAndThenAfterLongPauses) {
-    const auto& player = Find<Game::UI::UIFXShiny>().GetNode().Require<ClipPlayer>();
-    std::vector<int> starts;
-    for (int frame = 0; frame < 20 * 60; ++frame) {
-        const bool wasPlaying = player.IsPlaying();
-        RunFrames(1);
-        if (!wasPlaying && player.IsPlaying()) {
-            starts.push_back(frame);
+TEST_F(MainMenuPageTest, AButtonShinesAfterTwoSecondsAndThenAfterPausesThatTheGamesSeedDraws) {
+    std::vector<int> pauses;
+    for (const std::uint64_t seed : {1, 2}) {
+        options.runtime.seed = seed;
+        const auto& player = Find<Game::UI::UIFXShiny>().GetNode().Require<ClipPlayer>();
+        std::vector<int> starts;
+        for (int frame = 0; frame < 20 * 60; ++frame) {
+            const bool wasPlaying = player.IsPlaying();
+            RunFrames(1);
+            if (!wasPlaying && player.IsPlaying()) {
+                starts.push_back(frame);
+            }
         }
+        ASSERT_GE(starts.size(), 2U);
+        // The clock of a side button starts when the button slides in.
+        EXPECT_NEAR(starts[0], 150, 3);
+        const float pause = static_cast<float>(starts[1] - starts[0]) / 60 - player.DefaultClipLength();
+        EXPECT_THAT(pause, AllOf(Ge(6), Le(9.1F)));
+        pauses.push_back(starts[1] - starts[0]);
+        Quit();
     }
-    ASSERT_GE(starts.size(), 2U);
-    // The clock of a side button starts when the button slides in.
-    EXPECT_NEAR(starts[0], 150, 3);
-    EXPECT_THAT(static_cast<float>(starts[1] - starts[0]) / 60 - player.DefaultClipLength(), AllOf(Ge(6), Le(9.1F)));
+    EXPECT_NE(pauses[0], pauses[1]) << "every launch would shine to the same beat";
 }
 
 TEST_F(MainMenuPageTest, TheSoundSwitchIsHeardOnlyWhenSwitchedOnAndIsRemembered) {

@@ -21,7 +21,7 @@ private:
 };
 
 void SimpleBounce::Declare(Settings& in_settings) {
-    in_settings.Optional("bounceDuration", m_bounceDuration);
+    in_settings.OptionalNotNegative("bounceDuration", m_bounceDuration);
     in_settings.Optional("bounceScaleX", m_bounceScaleX);
     in_settings.Optional("bounceScaleY", m_bounceScaleY);
     in_settings.Optional("bounceScaleZ", m_bounceScaleZ);

@@ -21,7 +21,7 @@ public:
     [[nodiscard]] static Scene& Current();
 
     [[nodiscard]] Clock& GetClock() { return m_clock; }
-    /// The source of every draw that decides the game. Mere decoration uses a source of its own.
+    /// The source of the game's draws. Only the renderer's effects use a source of their own.
     [[nodiscard]] Random& GetRandom() { return m_random; }
 
     /// Makes `service` reachable through Service<T>(). It must outlive the components.

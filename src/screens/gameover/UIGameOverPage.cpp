@@ -18,7 +18,6 @@
 #include "services/PublisherWrapper.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace Tervallo::Game::UI {
 namespace {
@@ -56,7 +55,6 @@ void UIGameOverPage::OnInit() {
 }
 
 void UIGameOverPage::OnPlayShowAnimation() {
-    m_canRestart = true;
     SetContentActive(true);
     ShowScores();
     ShowBonus();
@@ -82,10 +80,9 @@ void UIGameOverPage::OnUserClickRestartButton() {
                                     {this, &UIGameOverPage::InterstitialCallback});
 }
 
+// Every report restarts, however late: a race that has begun ignores the reload, and a page that has gone ignores the
+// hide.
 void UIGameOverPage::InterstitialCallback(bool /*in_wasShown*/) {
-    if (!std::exchange(m_canRestart, false)) {
-        return;
-    }
     GameSystem::ActiveGameMode().ReloadGameMode();
     UISystem::HidePage<UIGameOverPage>();
 }

@@ -50,8 +50,6 @@ private:
     std::vector<Handle<Label>> m_wordCollectCoinsAmountTexts;
     Handle<ClipPlayer> m_bottomContainerAnimation;
     std::vector<Handle<Image>> m_changeColorButtons;
-    /// From the show to the first report of an advert. A later report could otherwise land in the next race.
-    bool m_canRestart = false;
 };
 
 } // namespace Tervallo::Game::UI

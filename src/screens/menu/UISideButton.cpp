@@ -14,7 +14,7 @@ void UISideButton::Declare(Settings& in_settings) {
     in_settings.Required("button", m_button);
     in_settings.Required("showButtonsCurve", m_showButtonsCurve);
     in_settings.Required("hideButtonsCurve", m_hideButtonsCurve);
-    in_settings.Optional("showHideDuration", m_showHideDuration);
+    in_settings.OptionalNotNegative("showHideDuration", m_showHideDuration);
 }
 
 void UISideButton::Init(float in_rectXPosBehindOfTheScreen) {

@@ -18,6 +18,7 @@ namespace Tervallo::Game::UI {
 namespace {
 
 using Core::Tween::DOAnchoredPosition;
+using Core::Tween::TweenCase;
 using Easing = Core::Tween::Ease::Type;
 
 constexpr float SCORES_ENTRANCE_DURATION = 0.8F;
@@ -107,21 +108,25 @@ void UIGameRunPage::UpdateBestScore() {
 
 void UIGameRunPage::OnWordCharacterCollect() {
     HideBanner();
-    // The way out is made now and waits its turn, so that nothing has to be allocated later in the race.
-    const Vec2 exit{PANEL_SIDE_OFFSET_X, m_bannerWordRectTranformPosition.y};
-    SetAnchoredX(*m_bannerWordRectTranform, m_bannerWordRectTranformPosition.x);
-    const Core::Tween::TweenHandle wayOut =
-        DOAnchoredPosition(*m_bannerWordRectTranform, exit, BANNER_MOVE_DURATION, BANNER_HOLD_DURATION)
-            .SetEasing(Easing::SineInOut)
-            .OnComplete({this, &UIGameRunPage::HideBanner})
-            .Pause();
-
-    SetAnchoredX(*m_bannerWordRectTranform, -PANEL_SIDE_OFFSET_X);
+    RectTransform& banner = *m_bannerWordRectTranform;
+    SetAnchoredX(banner, -PANEL_SIDE_OFFSET_X);
     m_bannerWordText->SetText(WordMarkup(BonusWordProgress()));
-    m_bannerWordRectTranform->GetNode().SetActive(true);
-    DOAnchoredPosition(*m_bannerWordRectTranform, m_bannerWordRectTranformPosition, BANNER_MOVE_DURATION)
-        .SetEasing(Easing::SineInOut)
-        .OnComplete([wayOut] { wayOut->Resume(); });
+    banner.GetNode().SetActive(true);
+    TweenCase& wayIn =
+        DOAnchoredPosition(banner, m_bannerWordRectTranformPosition, BANNER_MOVE_DURATION).SetEasing(Easing::SineInOut);
+
+    // The way out is made now, so that nothing has to be allocated later in the race, and waits for the way in. Made
+    // after it, it is stepped in the same pass as the way in ends, as if it had been made then; and it starts from the
+    // place at which the way in ends.
+    const Vec2 exit{PANEL_SIDE_OFFSET_X, m_bannerWordRectTranformPosition.y};
+    const Vec2 entrance = banner.AnchoredPosition();
+    banner.SetAnchoredPosition(m_bannerWordRectTranformPosition);
+    const Core::Tween::TweenHandle wayOut = DOAnchoredPosition(banner, exit, BANNER_MOVE_DURATION, BANNER_HOLD_DURATION)
+                                                .SetEasing(Easing::SineInOut)
+                                                .OnComplete({this, &UIGameRunPage::HideBanner})
+                                                .Pause();
+    banner.SetAnchoredPosition(entrance);
+    wayIn.OnComplete([wayOut] { wayOut->Resume(); });
 }
 
 void UIGameRunPage::HideBanner() {

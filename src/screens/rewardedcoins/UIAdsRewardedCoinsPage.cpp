@@ -1,5 +1,6 @@
 #include "screens/rewardedcoins/UIAdsRewardedCoinsPage.h"
 
+#include "core/save/CoreSave.h"
 #include "core/ui/UISystem.h"
 #include "engine/content/Settings.h"
 #include "engine/widgets/Button.h"
@@ -38,6 +39,9 @@ void UIAdsRewardedCoinsPage::OnButtonCollectCoinsClicked() {
 
 void UIAdsRewardedCoinsPage::OnFXCoinsEnd() {
     CreditCoins(GameSystem::CoinsAmountForRewardedVideoAds());
+    // Written at once, as a claimed word's coins are: the player has watched a whole video for them, and the balance
+    // already shows them.
+    Core::CoreSave::SaveProgress();
     PlaySound(Audio::EnumAudioEvent::UIVideoReward);
     std::exchange(m_callbackOnClose, {})();
     Core::UI::UISystem::HidePage<UIAdsRewardedCoinsPage>();

@@ -21,10 +21,7 @@ void UIFPSCounter::OnFrame(float /*in_deltaTime*/) {
     m_time += GameClock().UnscaledDelta();
     ++m_frames;
     if (m_time >= m_updateInterval) {
-        // Without it, the rounding of the summed times would show a steady 60 as 59.
-        constexpr float ROUNDING_ALLOWANCE = 0.001F;
-        const float rate = static_cast<float>(m_frames) / m_time + ROUNDING_ALLOWANCE;
-        m_text->SetText(std::to_string(static_cast<int>(rate)));
+        m_text->SetText(std::to_string(static_cast<int>(static_cast<float>(m_frames) / m_time)));
         m_time = 0;
         m_frames = 0;
     }

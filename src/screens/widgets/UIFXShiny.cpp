@@ -2,6 +2,7 @@
 
 #include "engine/content/Settings.h"
 #include "engine/render/ClipPlayer.h"
+#include "engine/scene/Scene.h"
 #include "engine/widgets/GraphicEffect.h"
 
 namespace Tervallo::Game::UI {
@@ -43,7 +44,7 @@ void UIFXShiny::OnFrame(float in_deltaTime) {
         return;
     }
     m_shinyEffectAnimation->Play();
-    m_randomTimer = m_shinyEffectAnimation->DefaultClipLength() + m_random.Range(m_randomDelay.x, m_randomDelay.y);
+    m_randomTimer = m_shinyEffectAnimation->DefaultClipLength() + GameRandom().Range(m_randomDelay.x, m_randomDelay.y);
 }
 
 } // namespace Tervallo::Game::UI

@@ -6,7 +6,6 @@
 
 #include "core/ui/IPageEventsHandler.h"
 #include "engine/math/Math.h"
-#include "engine/math/Random.h"
 #include "engine/scene/Component.h"
 
 namespace Tervallo::inline Engine {
@@ -32,8 +31,6 @@ private:
     Handle<ClipPlayer> m_shinyEffectAnimation;
     Vec2 m_randomDelay{6, 9};
     float m_randomTimer = 0;
-    /// Its own, so that the time spent on a page does not change the course that follows.
-    Random m_random{1};
 };
 
 } // namespace Tervallo::Game::UI

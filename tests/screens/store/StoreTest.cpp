@@ -23,6 +23,7 @@ namespace {
 
 using Game::GameSystem;
 using Game::SkinsStore::UISkinsStorePage;
+using ::testing::AllOf;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -72,6 +73,8 @@ TEST_F(StoreTest, ASkinIsOfferedOnlyWhenTheBalanceCoversItsPrice) {
     EXPECT_FALSE(UISkinsStorePage::TryBuySkinData(nullptr));
     EXPECT_EQ(Mode().GetCurrencyCoinsAmount(), Car(PLAIN_CAR).Price - 1);
     CloseDetail();
+    const std::string price = std::to_string(Car(PLAIN_CAR).Price);
+    EXPECT_THAT(Labels(), Contains(price)) << "on its cell";
 
     Mode().AddCurrencyCoinsAmount(1);
     TapItem(PLAIN_CAR);
@@ -80,10 +83,13 @@ TEST_F(StoreTest, ASkinIsOfferedOnlyWhenTheBalanceCoversItsPrice) {
     EXPECT_EQ(Mode().GetCurrencyCoinsAmount(), 0);
     EXPECT_EQ(SelectedItem(), PLAIN_CAR);
     EXPECT_FALSE(CanReach("buy"));
-    EXPECT_THAT(Labels(), Not(Contains(std::to_string(Car(PLAIN_CAR).Price))));
+    EXPECT_THAT(Labels(), Not(Contains(price)));
     EXPECT_TRUE(InDetailPreview("Unlock/Left").Require<ParticleSystem>().IsAlive());
     CloseDetail();
     EXPECT_FALSE(InDetailPreview("Unlock/Left").IsActive());
+    // The badge of the selection covers the place of the price; once another skin is chosen, the cell says it is owned.
+    TapItem(0);
+    EXPECT_THAT(Labels(), AllOf(Contains("OWNED"), Not(Contains(price))));
 }
 
 TEST_F(StoreTest, APurchaseIsPaidAndReportedOnce) {
@@ -196,6 +202,20 @@ TEST_F(StoreTest, AVideoThatIsMissingOrCutShortPaysNothingAndCanBeAskedForAgain)
         WaitForPage("SkinsStore");
         EXPECT_EQ(Mode().GetCurrencyCoinsAmount(), videos * GameSystem::CoinsAmountForRewardedVideoAds());
     }
+}
+
+TEST_F(StoreTest, AVideosCoinsAreOnTheDiskAsSoonAsTheBalanceShowsThem) {
+    const int paid = GameSystem::CoinsAmountForRewardedVideoAds();
+    Tap("video");
+    Tap("collect");
+    RunUntil([](const Json& state) { return state["coins"].AsInt() > 0; });
+    const std::string atPayment = saveFolder.Read("preferences.json");
+    ASSERT_FALSE(atPayment.empty()) << "nothing was written";
+    Quit();
+
+    // As if the game had been killed at the payment.
+    saveFolder.Write("preferences.json", atPayment);
+    EXPECT_EQ(Number("coins"), paid);
 }
 
 TEST_F(StoreTest, ACarAndAnEggDifferInACellOnlyByTheSkinsPicturesWhichCarryWhatNoSkinTints) {

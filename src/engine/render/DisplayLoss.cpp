@@ -22,12 +22,12 @@ XIOErrorHandler s_before = nullptr;
         if (const std::function<void()> hook = std::exchange(s_hook, nullptr)) {
             hook();
         } else {
-            Log::Error("The display has gone away");
+            Log::Error("The display has gone away.");
         }
     } catch (const std::exception& error) {
         Log::Error("The display has gone away, and the progress could not be written: {}", error.what());
     } catch (...) {
-        Log::Error("The display has gone away, and the progress could not be written");
+        Log::Error("The display has gone away, and the progress could not be written.");
     }
     _exit(1);
 }

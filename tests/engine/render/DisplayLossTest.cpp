@@ -41,7 +41,7 @@ TEST(DisplayLossTest, ALostDisplayRunsItsHookAndEndsAtOnceWithoutTheExitCode) {
     const std::vector<Case> cases{
         {"a hook", [] { std::fputs("progress written\n", stderr); }, "progress written"},
         {"a hook that throws", [] { throw std::runtime_error("disk full"); }, "could not be written: disk full"},
-        {"no hook", nullptr, "The display has gone away"},
+        {"no hook", nullptr, "The display has gone away\\."},
     };
     for (const Case& test : cases) {
         EXPECT_EXIT(

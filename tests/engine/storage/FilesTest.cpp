@@ -93,7 +93,8 @@ TEST(Files, ReplaceSyncsTheWrittenDraftBeforeItsRenameAndTheFolderAfter) {
 }
 
 /// Should a reader wait for a writer of the pipe at the path, this writer comes along after a while and lets it go, so
-/// that the test fails rather than hangs.
+/// that the test fails rather than hangs. It opens without waiting itself, so that it only ever lets a waiting reader
+/// go: with no reader there, it tries again until it is told to finish.
 class PipeWriter {
 public:
     explicit PipeWriter(std::string path)
@@ -112,12 +113,13 @@ private:
         while (!stop.stop_requested() && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
-        if (stop.stop_requested()) {
-            return;
-        }
-        m_wasNeeded = true;
-        if (const int pipe = ::open(m_path.c_str(), O_WRONLY); pipe >= 0) {
-            ::close(pipe);
+        while (!stop.stop_requested()) {
+            if (const int pipe = ::open(m_path.c_str(), O_WRONLY | O_NONBLOCK); pipe >= 0) {
+                m_wasNeeded = true;
+                ::close(pipe);
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     }
 

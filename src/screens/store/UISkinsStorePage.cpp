@@ -263,12 +263,13 @@ bool UISkinsStorePage::Buy(Skins::AbstractSkinsDatabase& in_database, const Skin
 }
 
 void UISkinsStorePage::OnClickButtonWatchAds() {
-    if (!Core::CoreAds::IsRewardedVideoAvailable()) {
-        UI::UIMessageBoxPopup::ShowMessage("<color=#72C0FF>NOT AVAILABLE NOW<br>TRY LATER");
+    m_watchAdsButton->SetInteractable(false);
+    if (Core::CoreAds::IsRewardedVideoAvailable()) {
+        Core::CoreAds::ShowRewardedVideo("SkinStorePage", {this, &UISkinsStorePage::OnAdsRewardedVideoFinished});
         return;
     }
-    m_watchAdsButton->SetInteractable(false);
-    Core::CoreAds::ShowRewardedVideo("SkinStorePage", {this, &UISkinsStorePage::OnAdsRewardedVideoFinished});
+    m_watchAdsButton->SetInteractable(true);
+    UI::UIMessageBoxPopup::ShowMessage("<color=#72C0FF>NOT AVAILABLE NOW<br>TRY LATER");
 }
 
 void UISkinsStorePage::OnAdsRewardedVideoFinished(bool in_success) {

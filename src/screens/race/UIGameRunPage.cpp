@@ -118,7 +118,7 @@ void UIGameRunPage::OnWordCharacterCollect() {
     // The way out is made now, so that nothing has to be allocated later in the race, and waits for the way in. Made
     // after it, it is stepped in the same pass as the way in ends, as if it had been made then; and it starts from the
     // place at which the way in ends.
-    const Vec2 exit{PANEL_SIDE_OFFSET_X, m_bannerWordRectTranformPosition.y};
+    const Vec3 exit{PANEL_SIDE_OFFSET_X, m_bannerWordRectTranformPosition.y, 0};
     const Vec2 entrance = banner.AnchoredPosition();
     banner.SetAnchoredPosition(m_bannerWordRectTranformPosition);
     const Core::Tween::TweenHandle wayOut = DOAnchoredPosition(banner, exit, BANNER_MOVE_DURATION, BANNER_HOLD_DURATION)

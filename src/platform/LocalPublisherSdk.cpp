@@ -90,7 +90,8 @@ void LocalPublisherSdk::ReportNothingShown(Callback<bool> in_onClosed) {
 }
 
 // The save store writes nothing during a request. The rest of the preferences have to stand still with it, or a
-// claimed word would reach the disk without its coins; for the same reason a withdrawal waits for the next save.
+// claimed word would reach the disk without its coins. For the same reason, once the withdrawal is kept, the progress
+// waits for the next save, which writes it all at once.
 void LocalPublisherSdk::SetDataDeletionRequested(bool in_isRequested) {
     m_isDataDeletionRequested = in_isRequested;
     WriteDataDeletionRequest(in_isRequested);

@@ -7,8 +7,9 @@
 namespace Tervallo::inline Engine {
 
 Runtime::Runtime(const Options& options, ComponentTypes types)
-    : m_scene(options.seed), m_preferences(options.saveFolder), m_network(options.isNetworkAssumedUp),
-      m_content(options.contentFolder, std::move(types)), m_mixer(options.sound), m_screen{.size = options.screenSize} {
+    : m_scene(options.seed), m_preferences(options.saveFolder, options.saveFolderCalls),
+      m_network(options.isNetworkAssumedUp), m_content(options.contentFolder, std::move(types)),
+      m_mixer(options.sound), m_screen{.size = options.screenSize} {
     m_scene.Provide(m_preferences);
     m_scene.Provide(m_network);
     m_scene.Provide(m_content);

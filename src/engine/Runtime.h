@@ -23,6 +23,8 @@ public:
     struct Options {
         std::string contentFolder;
         std::string saveFolder;
+        /// What the save folder is used through. Tests make its calls fail.
+        Files::SystemCalls saveFolderCalls = Files::SystemCalls::Real();
         std::uint64_t seed = 1;
         Vec2i screenSize{540, 960};
         SoundOutput sound = SoundOutput::Silent;

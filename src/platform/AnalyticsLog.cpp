@@ -24,10 +24,14 @@ void AnalyticsLog::Add(const Json& in_event) {
 }
 
 void AnalyticsLog::Erase() const {
+    // A read-only disk refuses to remove even a name that is not there, and there is nothing to say about no log.
     std::error_code error;
-    std::filesystem::remove(m_path, error);
-    if (error) {
-        Log::Warning("Cannot delete {}: {}", m_path, error.message());
+    if (std::filesystem::symlink_status(m_path, error).type() == std::filesystem::file_type::not_found) {
+        return;
+    }
+    if (m_calls.unlink(m_path.c_str()) != 0) {
+        const int failure = errno;
+        Log::Warning("Cannot delete {}: {}", m_path, std::generic_category().message(failure));
     }
 }
 

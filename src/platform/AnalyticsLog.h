@@ -18,6 +18,7 @@ public:
     /// A failure never reaches the caller. It is logged as a warning, and no event is kept for the rest of the run;
     /// only a halved log that may not outlast a power cut is a warning alone, since the log is in place all the same.
     void Add(const Json& in_event);
+    /// Removes the log, where there is one. A failure is logged as a warning.
     void Erase() const;
 
 private:

@@ -22,17 +22,25 @@ constexpr std::size_t LARGEST_REQUEST_FILE = 4096;
 
 LocalPublisherSdk::LocalPublisherSdk(Runtime& in_runtime)
     : m_runtime(in_runtime), m_preferences(Service<Preferences>()),
-      m_analytics(m_preferences.Folder() + "/analytics.jsonl") {
+      m_analytics(m_preferences.Folder() + "/analytics.jsonl", m_preferences.Calls()) {
     const std::optional<bool> kept = ReadDataDeletionRequest();
-    // A request among the preferences would go with the next deletion of the save, so it moves into a file of its
-    // own. Once that file is there, it alone says: a withdrawal reaches the preferences only with the next save.
     const bool isInPreferences = m_preferences.GetInt(KEY_DATA_DELETION_REQUESTED) == 1;
-    if (!kept && isInPreferences) {
-        WriteDataDeletionRequest(true);
-    }
     m_isDataDeletionRequested = kept.value_or(isInPreferences);
+    // A request among the preferences would go with the next deletion of the save, so it moves into a file of its own.
+    if (!kept && isInPreferences) {
+        m_isUnwritten = true;
+        KeepDataDeletionRequest();
+    }
+    // Once the file holds the answer, it alone says. The key among the preferences goes with the next save: written
+    // back at every save, it would decide again should the file ever be lost.
+    if (!m_isUnwritten) {
+        m_preferences.DeleteKey(KEY_DATA_DELETION_REQUESTED);
+    }
     if (m_isDataDeletionRequested) {
         m_preferences.SetFrozen(true);
+        // The log goes with the request. A game stopped between the two left it behind, and a file that cannot be read
+        // counts as a request that was never made here.
+        m_analytics.Erase();
         Log::Warning("Progress is not being saved: data deletion is requested (Settings, Privacy).");
     }
 }
@@ -46,7 +54,7 @@ void LocalPublisherSdk::SendProgressionComplete(int in_level, EventRecord in_rec
 }
 
 void LocalPublisherSdk::SendCustomEvent(int in_level, std::string_view in_name, EventRecord in_record) {
-    if (!IsDataDeletionRequested()) {
+    if (!m_isDataDeletionRequested) {
         m_analytics.Add(Json::Object{{"event", in_name}, {"level", in_level}, {"record", std::move(in_record)}});
     }
 }
@@ -77,7 +85,10 @@ void LocalPublisherSdk::ShowPrivacyMenu() {
                           [this](bool in_isRequested) { SetDataDeletionRequested(in_isRequested); });
 }
 
-bool LocalPublisherSdk::IsDataDeletionRequested() const {
+bool LocalPublisherSdk::IsDataDeletionRequested() {
+    if (m_isUnwritten) {
+        KeepDataDeletionRequest();
+    }
     return m_isDataDeletionRequested;
 }
 
@@ -94,7 +105,8 @@ void LocalPublisherSdk::ReportNothingShown(Callback<bool> in_onClosed) {
 // waits for the next save, which writes it all at once.
 void LocalPublisherSdk::SetDataDeletionRequested(bool in_isRequested) {
     m_isDataDeletionRequested = in_isRequested;
-    WriteDataDeletionRequest(in_isRequested);
+    m_isUnwritten = true;
+    KeepDataDeletionRequest();
     if (in_isRequested) {
         m_analytics.Erase();
     } else {
@@ -107,7 +119,7 @@ void LocalPublisherSdk::SetDataDeletionRequested(bool in_isRequested) {
 // the player can see and withdraw in Settings, Privacy.
 std::optional<bool> LocalPublisherSdk::ReadDataDeletionRequest() const {
     try {
-        const std::optional<std::string> text = Files::Read(RequestPath(), LARGEST_REQUEST_FILE);
+        const std::optional<std::string> text = Files::Read(RequestPath(), LARGEST_REQUEST_FILE, m_preferences.Calls());
         if (!text) {
             return std::nullopt;
         }
@@ -125,15 +137,18 @@ std::optional<bool> LocalPublisherSdk::ReadDataDeletionRequest() const {
     return true;
 }
 
-void LocalPublisherSdk::WriteDataDeletionRequest(bool in_isRequested) const {
-    const Json kept = Json::Object{{std::string(KEY_DATA_DELETION_REQUESTED), in_isRequested ? 1 : 0}};
-    const std::string_view what = in_isRequested ? "request for data deletion" : "withdrawal of the data deletion";
+void LocalPublisherSdk::KeepDataDeletionRequest() {
+    const Json kept = Json::Object{{std::string(KEY_DATA_DELETION_REQUESTED), m_isDataDeletionRequested ? 1 : 0}};
+    const std::string_view what =
+        m_isDataDeletionRequested ? "request for data deletion" : "withdrawal of the data deletion";
     try {
-        Files::Replace(RequestPath(), kept.Dump(2) + '\n');
+        Files::Replace(RequestPath(), kept.Dump(2) + '\n', m_preferences.Calls());
+        m_isUnwritten = false;
     } catch (const Files::FolderNotSynced& error) {
+        m_isUnwritten = false;
         Log::Warning("The {} may not survive a power cut: {}", what, error.what());
     } catch (const std::system_error& error) {
-        Log::Warning("The {} holds for this run only: {}", what, error.what());
+        Log::Warning("The {} holds for this run only, unless the next save can write it: {}", what, error.what());
     }
 }
 

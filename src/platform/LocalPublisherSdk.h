@@ -30,20 +30,24 @@ public:
 
     [[nodiscard]] bool CountryHasPrivacyPolicy() const override { return true; }
     void ShowPrivacyMenu() override;
-    [[nodiscard]] bool IsDataDeletionRequested() const override;
+    /// An answer that could not be written earlier is tried again here, since the save store asks before each save.
+    [[nodiscard]] bool IsDataDeletionRequested() override;
     void ContactSupport() override;
 
 private:
     void ReportNothingShown(Callback<bool> in_onClosed);
     void SetDataDeletionRequested(bool in_isRequested);
     [[nodiscard]] std::optional<bool> ReadDataDeletionRequest() const;
-    void WriteDataDeletionRequest(bool in_isRequested) const;
+    /// Writes the answer, unless it is on the disk already. A failure is logged, and tried again at the next save.
+    void KeepDataDeletionRequest();
     [[nodiscard]] std::string RequestPath() const;
 
     Runtime& m_runtime;
     Preferences& m_preferences;
     AnalyticsLog m_analytics;
     bool m_isDataDeletionRequested = false;
+    /// The answer is not yet in its file, which may hold another or none.
+    bool m_isUnwritten = false;
 };
 
 } // namespace Tervallo::Platform

@@ -29,7 +29,8 @@ public:
 
     [[nodiscard]] virtual bool CountryHasPrivacyPolicy() const = 0;
     virtual void ShowPrivacyMenu() = 0;
-    [[nodiscard]] virtual bool IsDataDeletionRequested() const = 0;
+    /// Asked before each save of the progress, which waits while the player asks for their data to be deleted.
+    [[nodiscard]] virtual bool IsDataDeletionRequested() = 0;
     virtual void ContactSupport() = 0;
 
     /// The height that the banner now takes from the screen, in pixels.

@@ -2,9 +2,13 @@
 #include "platform/AnalyticsLog.h"
 #include "platform/GameServicesClient.h"
 #include "platform/PublisherSdk.h"
+#include "support/FaultyCalls.h"
 #include "support/WidgetTest.h"
 
+#include <fmt/ranges.h>
+
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace Tervallo::Testing {
 namespace {
@@ -15,6 +19,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Key;
+using testing::Not;
 
 /// The shipped cards, over a page that is one large button.
 class LocalPlatformTest : public WidgetTest {
@@ -54,6 +59,23 @@ protected:
     }
     Callback<bool> Report() {
         return [this](bool result) { reports.push_back(result); };
+    }
+    /// The switch in the privacy form. Asking whether a request stands is left to the caller: it is what every save
+    /// does first, and would try again to write an answer that could not be written.
+    void ToggleRequest() {
+        Sdk().ShowPrivacyMenu();
+        TapControl("delete-data");
+    }
+    /// As the window losing the focus does.
+    void Pause() {
+        GetRuntime().GetScene().SetPaused(true);
+        GetRuntime().GetScene().SetPaused(false);
+    }
+    /// What publisher.json says, or nothing when it is not there.
+    [[nodiscard]] std::optional<int> RequestOnDisk() const {
+        const std::string text = saveFolder.Read("publisher.json");
+        return text.empty() ? std::nullopt
+                            : std::optional(Json::Parse(text)["Publisher_Data_Deletion_Requested"].AsInt());
     }
 
     std::vector<bool> reports;
@@ -214,6 +236,166 @@ TEST_F(LocalPlatformTest, ARequestThatCannotBeKeptHoldsForTheRunAndSaysSo) {
     EXPECT_TRUE(Sdk().IsDataDeletionRequested());
     Core::CoreSave::Instance()->Save();
     EXPECT_FALSE(std::filesystem::exists(saveFolder.Path() + "/preferences.json"));
+}
+
+// The log goes with the request. Whatever stopped the game before it went, the next start under the request sees to it.
+TEST_F(LocalPlatformTest, NoAnalyticsLogOutlastsAStartUnderARequest) {
+    const std::string path = saveFolder.Path() + "/publisher.json";
+    const auto ownFile = [&](std::string text) { return [&, text] { saveFolder.Write("publisher.json", text); }; };
+    const std::pair<const char*, std::function<void()>> requests[] = {
+        {"a request", ownFile(R"({"Publisher_Data_Deletion_Requested": 1})")},
+        {"an empty file", ownFile("")},
+        {"an empty object", ownFile("{}")},
+        {"no JSON", ownFile("yes please")},
+        {"a folder", [&] { std::filesystem::create_directory(path); }},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+    };
+    for (const auto& [name, plant] : requests) {
+        SCOPED_TRACE(name);
+        StartAfresh([&] {
+            saveFolder.Write("analytics.jsonl", R"({"event":"progression_start","level":1,"record":{}})"
+                                                "\n");
+            plant();
+        });
+        EXPECT_TRUE(Sdk().IsDataDeletionRequested());
+        EXPECT_FALSE(std::filesystem::exists(saveFolder.Path() + "/analytics.jsonl"));
+        EXPECT_THAT(log.TakeWarnings(), Not(Contains(HasSubstr("Cannot delete"))));
+        Sdk().SendCustomEvent(1, "under the request", {});
+        Restart();
+        EXPECT_FALSE(std::filesystem::exists(saveFolder.Path() + "/analytics.jsonl"));
+        log.TakeWarnings();
+    }
+
+    // A read-only disk refuses to remove even a name that is not there. With no log, there is nothing to say.
+    options.saveFolderCalls =
+        CallsWithFaults([](std::string_view call) { return call == "unlink" ? std::optional(EROFS) : std::nullopt; });
+    StartAfresh(ownFile(R"({"Publisher_Data_Deletion_Requested": 1})"));
+    EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr("data deletion is requested")));
+    StartAfresh([&] {
+        saveFolder.Write("analytics.jsonl", "{}\n");
+        ownFile(R"({"Publisher_Data_Deletion_Requested": 1})")();
+    });
+    EXPECT_THAT(log.TakeWarnings(), Contains(HasSubstr("Cannot delete")));
+}
+
+// A request or a withdrawal that a full disk kept out of its file would be undone at the next start.
+TEST_F(LocalPlatformTest, AnAnswerThatCouldNotBeWrittenIsWrittenByTheNextSave) {
+    bool isDiskFull = false;
+    options.saveFolderCalls = CallsWithFaults(
+        [&](std::string_view call) { return isDiskFull && call == "write" ? std::optional(ENOSPC) : std::nullopt; });
+    Restart();
+    for (const bool isOn : {true, false}) {
+        SCOPED_TRACE(isOn ? "request" : "withdrawal");
+        isDiskFull = true;
+        ToggleRequest();
+        EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr("holds for this run only")));
+        Pause();
+        EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr("holds for this run only")));
+        EXPECT_EQ(RequestOnDisk(), isOn ? std::nullopt : std::optional(1));
+        // After a withdrawal, the progress is saved, and finds the disk as full.
+        EXPECT_THAT(log.TakeErrors(), testing::SizeIs(int{!isOn}));
+
+        isDiskFull = false;
+        Core::CoreSave::Instance()->SaveInt("coins", 10);
+        Pause();
+        EXPECT_EQ(RequestOnDisk(), int{isOn});
+        Restart();
+        EXPECT_EQ(Sdk().IsDataDeletionRequested(), isOn);
+        EXPECT_EQ(Core::CoreSave::Instance()->GetInt("coins"), isOn ? 0 : 10);
+        log.TakeWarnings();
+    }
+}
+
+// Once publisher.json holds the answer, an older save's request among the preferences is gone with the next save, so
+// that it can never decide again.
+TEST_F(LocalPlatformTest, AnOldRequestAmongThePreferencesGoesOnceTheFileDecides) {
+    StartAfresh([&] {
+        saveFolder.Write("preferences.json", R"({"Publisher_Data_Deletion_Requested": 1})");
+        saveFolder.Write("publisher.json", R"({"Publisher_Data_Deletion_Requested": 0})");
+    });
+    Pause();
+    Quit();
+    std::filesystem::remove(saveFolder.Path() + "/publisher.json");
+    Start();
+    EXPECT_FALSE(Sdk().IsDataDeletionRequested());
+    EXPECT_FALSE(Service<Preferences>().HasKey("Publisher_Data_Deletion_Requested"));
+}
+
+TEST_F(LocalPlatformTest, ADamagedSaveIsLeftAsItIsUntilTheRequestIsWithdrawn) {
+    constexpr const char* DAMAGED = R"({"word": 2, "coi)";
+    StartAfresh([&] {
+        saveFolder.Write("preferences.json", DAMAGED);
+        saveFolder.Write("publisher.json", R"({"Publisher_Data_Deletion_Requested": 1})");
+    });
+    EXPECT_EQ(Service<Preferences>().GetInt("word"), 2);
+    Pause();
+    Restart();
+    const auto entries = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(saveFolder.Path())) {
+            names.push_back(entry.path().filename());
+        }
+        std::ranges::sort(names);
+        return names;
+    };
+    EXPECT_THAT(entries(), ElementsAre("preferences.json", "publisher.json"));
+    EXPECT_EQ(saveFolder.Read("preferences.json"), DAMAGED);
+
+    ToggleRequest();
+    Pause();
+    EXPECT_THAT(entries(), ElementsAre("preferences.json", "preferences.json.unreadable-1", "publisher.json"));
+    EXPECT_EQ(saveFolder.Read("preferences.json.unreadable-1"), DAMAGED);
+    EXPECT_EQ(Json::Parse(saveFolder.Read("preferences.json"))["word"].AsInt(), 2);
+}
+
+// As the save's: a draft that is synced before it takes the name, and a folder synced after; a failure at any step
+// leaves the file whole, and the next save writes it.
+TEST_F(LocalPlatformTest, TheRequestIsWrittenAsTheSaveIs) {
+    std::vector<std::string> calls;
+    int failing = 0;
+    bool isArmed = false;
+    options.saveFolderCalls = CallsWithFaults([&](std::string_view call) -> std::optional<int> {
+        if (!isArmed) {
+            return std::nullopt;
+        }
+        calls.emplace_back(call);
+        return std::ssize(calls) == failing ? std::optional(EIO) : std::nullopt;
+    });
+    const auto request = [&] {
+        Sdk().ShowPrivacyMenu();
+        RunSeconds(0.5F);
+        calls.clear();
+        isArmed = true;
+        Tap(Controls().at("delete-data"));
+        isArmed = false;
+        return calls;
+    };
+    StartAfresh();
+    const std::vector<std::string> steps = request();
+    SCOPED_TRACE(fmt::format("{}", fmt::join(steps, ", ")));
+    const auto rename = std::ranges::find(steps, "rename");
+    ASSERT_NE(rename, steps.end());
+    const auto lastWrite = std::ranges::find(std::reverse_iterator(rename), steps.rend(), "write");
+    EXPECT_NE(std::find(lastWrite.base(), rename, "sync"), rename) << "no sync of the draft after its last write";
+    EXPECT_NE(std::find(rename, steps.end(), "sync"), steps.end()) << "no sync of the folder after the rename";
+    log.TakeWarnings();
+
+    // The last call closes the folder, when everything is on the disk already.
+    const int checkedCalls = static_cast<int>(std::ssize(steps)) - 1;
+    const int renamedAt = static_cast<int>(std::distance(steps.begin(), rename)) + 1;
+    for (failing = 1; failing <= checkedCalls; ++failing) {
+        SCOPED_TRACE(steps[failing - 1] + " fails");
+        StartAfresh();
+        request();
+        const bool isInPlace = failing > renamedAt;
+        EXPECT_THAT(log.TakeWarnings(),
+                    ElementsAre(HasSubstr(isInPlace ? "may not survive a power cut" : "holds for this run only")));
+        EXPECT_EQ(RequestOnDisk(), isInPlace ? std::optional(1) : std::nullopt);
+        EXPECT_FALSE(std::filesystem::exists(saveFolder.Path() + "/publisher.json.new"));
+        Pause();
+        EXPECT_EQ(RequestOnDisk(), 1);
+        EXPECT_TRUE(Sdk().IsDataDeletionRequested());
+    }
 }
 
 TEST_F(LocalPlatformTest, LeaderboardKeepsTheBestAcceptedScoreAcrossRuns) {

@@ -33,12 +33,13 @@ Preferences::Preferences(std::string folder, Files::SystemCalls calls)
     try {
         Lock();
         Load();
+        m_isWritable = true;
     } catch (const std::system_error& error) {
-        // Whatever the folder holds has not been read, or could not be kept, so it must not be written over later.
-        m_lock.reset();
+        // Whatever the folder holds has not been read, so it must not be written over later. The lock stays: a second
+        // game would write beside a save that this one does not write, and undo what this one did to the folder.
         ReportNotSaving(error.what());
     }
-    if (m_lock && ::access(m_folder.c_str(), W_OK) != 0) {
+    if (m_isWritable && ::access(m_folder.c_str(), W_OK) != 0) {
         ReportNotSaving("cannot write to " + m_folder);
     }
 }
@@ -104,6 +105,7 @@ void Preferences::DeleteKey(std::string_view key) {
 
 void Preferences::DeleteAll() {
     m_values.clear();
+    m_isDamaged = false;
 }
 
 void Preferences::KeepBeforeReplacing(std::string_view key) {
@@ -117,7 +119,7 @@ bool Preferences::Flush() {
 }
 
 bool Preferences::FlushEvenIfFrozen() {
-    if (!m_lock) {
+    if (!m_isWritable) {
         return false;
     }
     Json::Object members;
@@ -125,6 +127,7 @@ bool Preferences::FlushEvenIfFrozen() {
         members.push_back({key, value.json});
     }
     try {
+        KeepDamagedFile();
         KeepUnreadableValues();
         Files::Replace(Path(), Json(std::move(members)).Dump(INDENT) + '\n', m_calls);
         return true;
@@ -147,10 +150,16 @@ void Preferences::Load() {
     try {
         TakeMembers(Json::Parse(*text));
     } catch (const JsonError& error) {
+        // The file stays as it is until a flush replaces it. Nothing may be written for now: the player may have asked
+        // for their data to be deleted, which freezes the preferences only once they are made.
         m_values.clear();
         Salvage(*text);
-        SetAside(error.what());
-        Flush();
+        m_isDamaged = true;
+        // After a semicolon the parser quotes what it read, which may be any bytes and any number of them.
+        const std::string_view cause = error.what();
+        Log::Warning("The saved progress is damaged ({}). What could be read is used, and the file is kept under "
+                     "another name before the next save replaces it",
+                     cause.substr(0, cause.find(';')));
     }
 }
 
@@ -223,12 +232,13 @@ std::optional<std::string> Preferences::FoundKeptPath() const {
 }
 
 // The damaged file keeps its own name until the salvaged state replaces it in one step, so the folder always holds a
-// save: should that write fail, the next start salvages the same file again, and finds it kept already.
-void Preferences::SetAside(std::string_view cause) {
-    const std::string keptPath = KeepTextAtStart(true);
-    // After a semicolon the parser quotes what it read, which may be any bytes and any number of them.
-    Log::Warning("The saved progress is damaged ({}). The file is kept as {}", cause.substr(0, cause.find(';')),
-                 keptPath);
+// save: should that write fail, the next start salvages the same file again, and finds it kept already. Until the
+// first replacement of this run, the file in place is still the one found.
+void Preferences::KeepDamagedFile() {
+    if (!m_isDamaged || m_isTextAtStartKept) {
+        return;
+    }
+    Log::Warning("The damaged save is kept as {}", KeepTextAtStart(true));
 }
 
 std::string Preferences::KeepTextAtStart(bool isFileAsFound) {

@@ -13,8 +13,9 @@ namespace Tervallo::inline Engine {
 class Preferences {
 public:
     /// Throws std::runtime_error when another game is using the folder. Any other trouble is logged: a file whose text
-    /// does not parse is kept under another name and gives what it still can; a file that cannot be read, or is no
-    /// save at all, is left as it is and the values live in memory only, as they do in a folder that cannot be used.
+    /// does not parse gives what it still can, and is kept under another name by the first flush, before that replaces
+    /// it; a file that cannot be read, or is no save at all, is left as it is and the values live in memory only, as
+    /// they do in a folder that cannot be used. The folder stays locked all the same, for as long as the object lives.
     explicit Preferences(std::string folder, Files::SystemCalls calls = Files::SystemCalls::Real());
 
     /// Throws as the constructor does when another game is using the folder, for a start that must not show anything
@@ -23,6 +24,8 @@ public:
     static void RefuseIfInUse(const std::string& folder);
 
     [[nodiscard]] const std::string& Folder() const { return m_folder; }
+    /// The calls that the folder is used through, for others who keep files of their own in it.
+    [[nodiscard]] const Files::SystemCalls& Calls() const { return m_calls; }
 
     [[nodiscard]] bool HasKey(std::string_view key) const;
     /// The fallback stands in for a missing value and for one of the other kind.
@@ -62,7 +65,7 @@ private:
     void TakeMembers(const Json& object);
     void Set(std::string_view key, Json value);
     void Salvage(std::string_view damagedText);
-    void SetAside(std::string_view cause);
+    void KeepDamagedFile();
     void KeepUnreadableValues();
     /// Keeps the file as it was found, unless an earlier start has: as a second name of the file while it is still the
     /// one found, as a copy of its text otherwise. Returns where it is kept.
@@ -74,9 +77,13 @@ private:
 
     std::string m_folder;
     Files::SystemCalls m_calls;
-    std::optional<Files::FolderLock> m_lock; ///< Empty when the folder is of no use, or its save could not be read.
+    std::optional<Files::FolderLock> m_lock; ///< Empty when the folder is of no use.
+    /// False when the folder is of no use, or its save could not be read: the file is then never written over.
+    bool m_isWritable = false;
     std::map<std::string, Value, std::less<>> m_values;
     std::string m_textAtStart;
+    /// The file found at the start did not parse. It is kept before the first flush replaces it.
+    bool m_isDamaged = false;
     bool m_isTextAtStartKept = false;
     bool m_isFrozen = false;
 };

@@ -1,5 +1,6 @@
 #include "engine/storage/Preferences.h"
 
+#include "support/FaultyCalls.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
 
@@ -25,48 +26,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 constexpr const char* FILE_NAME = "preferences.json";
-
-/// Which call fails, given its name: the errno to fail with, or nothing for the real call.
-using FaultPlan = std::function<std::optional<int>(std::string_view call)>;
-
-template <class Result, class... Args>
-void AddFault(std::function<Result(Args...)>& call, std::string_view name, const FaultPlan& plan) {
-    call = [real = call, name, plan](Args... arguments) -> Result {
-        if (const std::optional<int> error = plan(name)) {
-            errno = *error;
-            return -1;
-        }
-        return real(arguments...);
-    };
-}
-
-/// The real calls, writing a few bytes at a time, each of them failing when the plan says so.
-Files::SystemCalls CallsWithFaults(const FaultPlan& plan) {
-    Files::SystemCalls calls = Files::SystemCalls::Real();
-    calls.write = [](int file, const void* bytes, std::size_t count) {
-        return ::write(file, bytes, std::min<std::size_t>(count, 16));
-    };
-    // A close that fails has still closed the file.
-    calls.close = [plan](int file) { return ::close(file) != 0 || plan("close") ? -1 : 0; };
-    AddFault(calls.open, "open", plan);
-    AddFault(calls.status, "status", plan);
-    AddFault(calls.statusAt, "statusAt", plan);
-    AddFault(calls.read, "read", plan);
-    AddFault(calls.write, "write", plan);
-    AddFault(calls.sync, "sync", plan);
-    AddFault(calls.rename, "rename", plan);
-    AddFault(calls.link, "link", plan);
-    AddFault(calls.unlink, "unlink", plan);
-    AddFault(calls.lock, "lock", plan);
-    return calls;
-}
-
-/// Every call of one of these names fails with a full disk.
-FaultPlan FullDiskFor(std::initializer_list<std::string_view> names) {
-    return [failing = std::vector(names)](std::string_view call) -> std::optional<int> {
-        return std::ranges::find(failing, call) != failing.end() ? std::optional(ENOSPC) : std::nullopt;
-    };
-}
 
 /// One line that says so, or none.
 auto Lines(bool isExpected, const char* text) {
@@ -154,12 +113,37 @@ TEST_F(PreferencesTest, DamagedFileIsSetAsideAndGivesWhatItCan) {
     for (const auto& [damaged, salvaged] : cases) {
         SCOPED_TRACE(++number);
         folder.Write(FILE_NAME, damaged);
-        const Preferences preferences(folder.Path());
+        Preferences preferences(folder.Path());
         const std::string keptName = fmt::format("{}.unreadable-{}", FILE_NAME, number);
+        EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr("damaged")));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), number);
+        EXPECT_TRUE(preferences.Flush());
         EXPECT_EQ(OnDisk(), salvaged);
         EXPECT_EQ(folder.Read(keptName), damaged);
         EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr(keptName)));
     }
+}
+
+// The player may have asked for their data to be deleted, which freezes the preferences once they are made: until then
+// nothing is written, and while frozen, the damaged file is neither copied nor replaced.
+TEST_F(PreferencesTest, ADamagedFileStaysAsItIsUntilAFlushReplacesIt) {
+    const std::string damaged = R"({"coins": 1, "word": "old", "cut)";
+    folder.Write(FILE_NAME, damaged);
+    {
+        Preferences preferences(folder.Path());
+        preferences.SetFrozen(true);
+        preferences.SetInt("coins", 2);
+        EXPECT_FALSE(preferences.Flush());
+        EXPECT_EQ(preferences.GetString("word"), "old");
+    }
+    EXPECT_THAT(FolderEntries(), ElementsAre(FILE_NAME));
+    EXPECT_EQ(folder.Read(FILE_NAME), damaged);
+
+    Preferences preferences(folder.Path());
+    preferences.SetInt("coins", 2);
+    EXPECT_TRUE(preferences.Flush());
+    EXPECT_EQ(OnDisk(), R"({"coins":2,"word":"old"})");
+    EXPECT_EQ(folder.Read(std::string(FILE_NAME) + ".unreadable-1"), damaged);
 }
 
 TEST_F(PreferencesTest, EachFailedStepLeavesAWholeFileAndTheNextFlushTriesAgain) {
@@ -226,13 +210,38 @@ TEST_F(PreferencesTest, UnusableFolderIsReportedAndValuesLiveInMemory) {
     EXPECT_EQ(preferences.GetInt("coins"), 5);
 }
 
+// A first game that does not write its save would still have a second write beside it, and undo what it did.
 TEST_F(PreferencesTest, SecondGameIsRefusedUntilTheFirstHasEnded) {
+    const std::string path = folder.Path() + "/" + FILE_NAME;
+    const std::pair<const char*, std::function<Files::SystemCalls()>> firstGames[] = {
+        {"a readable save", [] { return Files::SystemCalls::Real(); }},
+        {"a save that cannot be read",
+         [] {
+             return CallsWithFaults([opens = 0](std::string_view call) mutable {
+                 return call == "open" && ++opens == 2 ? std::optional(EACCES) : std::nullopt;
+             });
+         }},
+        {"something that is no save",
+         [&] {
+             std::filesystem::remove(path);
+             std::filesystem::create_directory(path);
+             return Files::SystemCalls::Real();
+         }},
+    };
     const auto start = [&] { const Preferences second(folder.Path()); };
-    {
-        const Preferences first(folder.Path());
-        EXPECT_THAT(start, testing::ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+    for (const auto& [name, calls] : firstGames) {
+        SCOPED_TRACE(name);
+        folder.Write(FILE_NAME, OLD);
+        {
+            const Preferences first(folder.Path(), calls());
+            log.TakeErrors();
+            EXPECT_THAT(start, testing::ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+            EXPECT_THAT([&] { Preferences::RefuseIfInUse(folder.Path()); },
+                        testing::ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+        }
+        EXPECT_NO_THROW(start());
+        log.TakeErrors();
     }
-    EXPECT_NO_THROW(start());
 }
 
 TEST_F(PreferencesTest, AFailedReadLeavesTheFileAsItIsForTheNextStart) {
@@ -344,13 +353,14 @@ TEST_F(PreferencesTest, ADamagedFileKeepsItsNameUntilTheSalvagedStateReplacesIt)
         {
             Preferences preferences(folder.Path(), CallsWithFaults(FullDiskFor(failing)));
             EXPECT_EQ(preferences.GetInt("coins"), 1);
-            log.TakeWarnings();
+            preferences.SetInt("coins", 2);
             const bool isSaving = std::ranges::find(failing, "write") == failing.end();
+            EXPECT_EQ(preferences.Flush(), isSaving);
             EXPECT_THAT(log.TakeErrors(), Lines(!isSaving, "Progress is not being saved"));
             // Once the damaged file could not be kept, nothing may replace it.
-            preferences.SetInt("coins", 2);
             EXPECT_EQ(preferences.Flush(), isSaving);
             log.TakeErrors();
+            log.TakeWarnings();
         }
         if (isReplaced) {
             EXPECT_EQ(OnDisk(), R"({"coins":2,"word":"old"})");
@@ -363,9 +373,10 @@ TEST_F(PreferencesTest, ADamagedFileKeepsItsNameUntilTheSalvagedStateReplacesIt)
         }
     }
     // The next start salvages the same file again.
-    const Preferences nextStart(folder.Path());
+    Preferences nextStart(folder.Path());
     EXPECT_EQ(nextStart.GetString("word"), "old");
-    EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr(kept)));
+    EXPECT_TRUE(nextStart.Flush());
+    EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr("damaged"), HasSubstr(kept)));
 }
 
 TEST_F(PreferencesTest, ADamagedFileOnADiskThatStaysFullIsKeptOnce) {
@@ -399,7 +410,8 @@ TEST_F(PreferencesTest, ADamagedFileOnADiskThatStaysFullIsKeptOnce) {
         plant();
         for (int start = 1; start <= 3; ++start) {
             Preferences preferences(folder.Path(), CallsWithFaults(FullDiskFor({"write"})));
-            EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr(keptName)));
+            EXPECT_FALSE(preferences.Flush());
+            EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr("damaged"), HasSubstr(keptName)));
             log.TakeErrors();
         }
         EXPECT_EQ(folder.Read(FILE_NAME), damaged);
@@ -407,8 +419,8 @@ TEST_F(PreferencesTest, ADamagedFileOnADiskThatStaysFullIsKeptOnce) {
         EXPECT_EQ(folder.Read(keptName), damaged);
 
         // With room on the disk again, the salvaged state takes the file's place.
-        { const Preferences preferences(folder.Path()); }
-        EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr(keptName)));
+        EXPECT_TRUE(Preferences(folder.Path()).Flush());
+        EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr("damaged"), HasSubstr(keptName)));
         EXPECT_EQ(OnDisk(), R"({"coins":1})");
         EXPECT_THAT(FolderEntries(), testing::ElementsAreArray(entries));
         EXPECT_EQ(std::filesystem::symlink_status(path).type(), std::filesystem::file_type::regular);

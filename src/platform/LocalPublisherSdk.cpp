@@ -38,8 +38,8 @@ LocalPublisherSdk::LocalPublisherSdk(Runtime& in_runtime)
     }
     if (m_isDataDeletionRequested) {
         m_preferences.SetFrozen(true);
-        // The log goes with the request. A game stopped between the two left it behind, and a file that cannot be read
-        // counts as a request that was never made here.
+        // The log goes with the request. A game stopped between the request's write and the log's removal left it
+        // there, and a file that cannot be read counts as a request that the log may have outlived.
         m_analytics.Erase();
         Log::Warning("Progress is not being saved: data deletion is requested (Settings, Privacy).");
     }

@@ -280,13 +280,15 @@ TEST_F(LocalPlatformTest, NoAnalyticsLogOutlastsAStartUnderARequest) {
 
 // A request or a withdrawal that a full disk kept out of its file would be undone at the next start.
 TEST_F(LocalPlatformTest, AnAnswerThatCouldNotBeWrittenIsWrittenByTheNextSave) {
-    bool isDiskFull = false;
-    options.saveFolderCalls = CallsWithFaults(
-        [&](std::string_view call) { return isDiskFull && call == "write" ? std::optional(ENOSPC) : std::nullopt; });
+    // Shared with the calls, which the game's quit still makes once the test is over.
+    const auto isDiskFull = std::make_shared<bool>(false);
+    options.saveFolderCalls = CallsWithFaults([isDiskFull](std::string_view call) {
+        return *isDiskFull && call == "write" ? std::optional(ENOSPC) : std::nullopt;
+    });
     Restart();
     for (const bool isOn : {true, false}) {
         SCOPED_TRACE(isOn ? "request" : "withdrawal");
-        isDiskFull = true;
+        *isDiskFull = true;
         ToggleRequest();
         EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr("holds for this run only")));
         Pause();
@@ -295,7 +297,7 @@ TEST_F(LocalPlatformTest, AnAnswerThatCouldNotBeWrittenIsWrittenByTheNextSave) {
         // After a withdrawal, the progress is saved, and finds the disk as full.
         EXPECT_THAT(log.TakeErrors(), testing::SizeIs(int{!isOn}));
 
-        isDiskFull = false;
+        *isDiskFull = false;
         Core::CoreSave::Instance()->SaveInt("coins", 10);
         Pause();
         EXPECT_EQ(RequestOnDisk(), int{isOn});
@@ -351,24 +353,28 @@ TEST_F(LocalPlatformTest, ADamagedSaveIsLeftAsItIsUntilTheRequestIsWithdrawn) {
 // As the save's: a draft that is synced before it takes the name, and a folder synced after; a failure at any step
 // leaves the file whole, and the next save writes it.
 TEST_F(LocalPlatformTest, TheRequestIsWrittenAsTheSaveIs) {
-    std::vector<std::string> calls;
-    int failing = 0;
-    bool isArmed = false;
-    options.saveFolderCalls = CallsWithFaults([&](std::string_view call) -> std::optional<int> {
-        if (!isArmed) {
+    struct Recording {
+        std::vector<std::string> calls;
+        int failing = 0;
+        bool isArmed = false;
+    };
+    // Shared with the calls, which the game's quit still makes once the test is over.
+    const auto recording = std::make_shared<Recording>();
+    options.saveFolderCalls = CallsWithFaults([recording](std::string_view call) -> std::optional<int> {
+        if (!recording->isArmed) {
             return std::nullopt;
         }
-        calls.emplace_back(call);
-        return std::ssize(calls) == failing ? std::optional(EIO) : std::nullopt;
+        recording->calls.emplace_back(call);
+        return std::ssize(recording->calls) == recording->failing ? std::optional(EIO) : std::nullopt;
     });
     const auto request = [&] {
         Sdk().ShowPrivacyMenu();
         RunSeconds(0.5F);
-        calls.clear();
-        isArmed = true;
+        recording->calls.clear();
+        recording->isArmed = true;
         Tap(Controls().at("delete-data"));
-        isArmed = false;
-        return calls;
+        recording->isArmed = false;
+        return recording->calls;
     };
     StartAfresh();
     const std::vector<std::string> steps = request();
@@ -383,7 +389,7 @@ TEST_F(LocalPlatformTest, TheRequestIsWrittenAsTheSaveIs) {
     // The last call closes the folder, when everything is on the disk already.
     const int checkedCalls = static_cast<int>(std::ssize(steps)) - 1;
     const int renamedAt = static_cast<int>(std::distance(steps.begin(), rename)) + 1;
-    for (failing = 1; failing <= checkedCalls; ++failing) {
+    for (int& failing = recording->failing; ++failing <= checkedCalls;) {
         SCOPED_TRACE(steps[failing - 1] + " fails");
         StartAfresh();
         request();

@@ -47,6 +47,23 @@ TEST_F(GameOverPageTest, AWordIsPaidOnceWhenItsCoinsHaveArrivedHoweverOftenColle
     EXPECT_EQ(analytics.find("event_collect_bonus_word"), analytics.rfind("event_collect_bonus_word"));
 }
 
+TEST_F(GameOverPageTest, AClaimedWordsCoinsAreOnTheDiskInTheSameWriteThatSpendsTheWord) {
+    SaveLetters(WORD);
+    PlayUntilGameOver();
+    Tap("collect");
+    RunUntil([](const Json& state) { return state["coins"].AsInt() > 0; });
+    const std::string atClaim = saveFolder.Read("preferences.json");
+    ASSERT_FALSE(atClaim.empty()) << "nothing was written";
+    Quit();
+
+    // As if the game had been killed at the claim: neither the coins nor the word may be lost on their own.
+    saveFolder.Write("preferences.json", atClaim);
+    PlayUntilGameOver();
+    EXPECT_EQ(Number("coins"), WORD_REWARD);
+    EXPECT_EQ(Mode().GetWordCollectorInfo()->Word, "YOLK");
+    EXPECT_FALSE(CanReach("collect"));
+}
+
 TEST_F(GameOverPageTest, TheCoinsFlyToTheBalanceOnAScreenOfAnyShape) {
     for (const Vec2i& size : {Vec2i{540, 960}, Vec2i{1080, 2400}, Vec2i{768, 1024}}) {
         options.runtime.screenSize = size;

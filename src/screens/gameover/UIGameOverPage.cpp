@@ -127,6 +127,7 @@ void UIGameOverPage::OnFXCoinsEnd() {
     m_collectBonusActiveContainer->SetActive(false);
     const WordCollectorInfo word = BonusWordProgress();
     auto& mode = GameSystem::ActiveGameMode();
+    // The coins first: spending the word writes the save, and that write must carry them.
     CreditCoins(word.RewardedCoins);
     PublisherWrapper::SendEventCollectWordBonus(word.Word, mode.GetCurrencyCoinsAmount());
     mode.ValidateWordClaiming();

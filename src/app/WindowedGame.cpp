@@ -6,6 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
+#include "platform/PublisherSdk.h"
 
 #include <random>
 
@@ -39,7 +40,13 @@ WindowedGame::WindowedGame(const Application::Options& in_options)
     : m_window(WindowRefusingASecondGame(in_options)), m_game(ForPlayer(in_options, m_window)) {
     m_window.SetIcon(*ReadContent<const Sprite*>(Service<ContentLibrary>(), "icon"));
     m_window.SetOnDisplayLost([] {
-        Log::Error("The display has gone away. The game saves its progress and ends.");
+        // While the player asks for their data to be deleted, the progress stays off the disk, this write included.
+        if (Service<Platform::PublisherSdk>().IsDataDeletionRequested()) {
+            Log::Error("The display has gone away. The game ends without saving its progress: data deletion is "
+                       "requested (Settings, Privacy).");
+        } else {
+            Log::Error("The display has gone away. The game saves its progress and ends.");
+        }
         WriteProgress();
     });
 }

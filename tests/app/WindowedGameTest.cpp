@@ -72,19 +72,41 @@ protected:
     App::Application::Options options;
 };
 
-TEST_F(PlayersGameTest, TheHookThatTheGameLeavesForALostDisplayWritesTheProgressAndRunsNoPause) {
-    App::WindowedGame game(options);
-    Scene::Current().CreateNode("Probe").Add<PauseProbe>();
-    PauseProbe::s_pauses = 0;
-    Core::CoreSave::Instance()->SaveInt("coins", 70);
+TEST_F(PlayersGameTest, TheHookThatTheGameLeavesForALostDisplayWritesTheProgressUnlessDeletionIsRequested) {
+    struct Case {
+        const char* name;
+        bool isDeletionRequested;
+        const char* line;
+    };
+    for (const Case& test : {
+             Case{"no request", false, "The display has gone away. The game saves its progress and ends."},
+             Case{"a data-deletion request", true,
+                  "The display has gone away. The game ends without saving its progress: data deletion is requested "
+                  "(Settings, Privacy)."},
+         }) {
+        SCOPED_TRACE(test.name);
+        const TemporaryFolder folder;
+        options.runtime.saveFolder = folder.Path();
+        if (test.isDeletionRequested) {
+            folder.Write("publisher.json", R"({"Publisher_Data_Deletion_Requested": 1})");
+        }
+        App::WindowedGame game(options);
+        Scene::Current().CreateNode("Probe").Add<PauseProbe>();
+        PauseProbe::s_pauses = 0;
+        Core::CoreSave::Instance()->SaveInt("coins", 70);
 
-    const std::function<void()> hook = DisplayLoss::Hook();
-    ASSERT_TRUE(hook) << "the game leaves nothing to run";
-    hook();
-    EXPECT_EQ(PauseProbe::s_pauses, 0);
-    ASSERT_FALSE(saveFolder.Read("preferences.json").empty()) << "nothing was written";
-    EXPECT_NE(Json::Parse(saveFolder.Read("preferences.json")).Find("coins"), nullptr);
-    EXPECT_THAT(log.TakeErrors(), ElementsAre("The display has gone away. The game saves its progress and ends."));
+        const std::function<void()> hook = DisplayLoss::Hook();
+        ASSERT_TRUE(hook) << "the game leaves nothing to run";
+        hook();
+        EXPECT_EQ(PauseProbe::s_pauses, 0);
+        if (test.isDeletionRequested) {
+            EXPECT_EQ(folder.Read("preferences.json"), "") << "the progress was written during the request";
+        } else {
+            ASSERT_FALSE(folder.Read("preferences.json").empty()) << "nothing was written";
+            EXPECT_NE(Json::Parse(folder.Read("preferences.json")).Find("coins"), nullptr);
+        }
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(test.line));
+    }
 }
 
 TEST_F(PlayersGameTest, ASecondGameOnTheSameSaveRefusesBeforeItLooksForADisplay) {

@@ -21,7 +21,10 @@ public:
     [[nodiscard]] static Scene& Current();
 
     [[nodiscard]] Clock& GetClock() { return m_clock; }
-    /// The source of the game's draws. Only the renderer's effects use a source of their own.
+    /// The source of the game's draws. The renderer's effects have a source of their own, so that no change to the look
+    /// can change a seeded game. So do pieces that come out the same every time, such as a terrain's stones and its
+    /// shore (banks, bushes, ledges and boulders), which draw from a source seeded by the number of points on its
+    /// surface.
     [[nodiscard]] Random& GetRandom() { return m_random; }
 
     /// Makes `service` reachable through Service<T>(). It must outlive the components.

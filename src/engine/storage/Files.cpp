@@ -139,9 +139,9 @@ private:
     int m_descriptor;
 };
 
-/// Opened by its name, a link would have the bytes written into the file that it points to, wherever that is, and a
-/// pipe would hold the game until something read from it. It is opened for reading too, so that what was written into
-/// can be read back without looking at the path again.
+/// Opened by its name, a link would have the bytes written into the file that it points to, wherever that is. It is
+/// opened for reading too, so that what was written into can be read back without looking at the path again. A pipe
+/// therefore opens at once, with the game as its reader, and Append refuses it for what it is before a byte goes in.
 OpenFile OpenToAppend(const std::string& path, const SystemCalls& calls) {
     try {
         return {path, O_RDWR | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, calls};
@@ -261,8 +261,8 @@ std::optional<std::string> Append(const std::string& path, std::string_view byte
                                   std::size_t largestRead, const SystemCalls& calls) {
     OpenFile file = OpenToAppend(path, calls);
     const struct stat found = file.Status();
-    // A pipe opened for reading and writing at once opens all the same, and a second name may be that of a file outside
-    // the folder.
+    // A pipe, which opened all the same, is turned away here; and a second name may be that of a file outside the
+    // folder.
     if (!S_ISREG(found.st_mode)) {
         throw NotARegularFile(path, found.st_mode);
     }

@@ -81,7 +81,7 @@ void UIGameOverPage::OnUserClickRestartButton() {
 }
 
 // Every report restarts, however late: a race that has begun ignores the reload, and a page that has gone ignores the
-// hide.
+// hide. But a report that comes only during a later game-over page reloads the mode, and hides that page too.
 void UIGameOverPage::InterstitialCallback(bool /*in_wasShown*/) {
     GameSystem::ActiveGameMode().ReloadGameMode();
     UISystem::HidePage<UIGameOverPage>();

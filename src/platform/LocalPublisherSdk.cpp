@@ -28,7 +28,6 @@ LocalPublisherSdk::LocalPublisherSdk(Runtime& in_runtime)
     m_isDataDeletionRequested = kept.value_or(isInPreferences);
     // A request among the preferences would go with the next deletion of the save, so it moves into a file of its own.
     if (!kept && isInPreferences) {
-        m_isUnwritten = true;
         KeepDataDeletionRequest();
     }
     // Once the file holds the answer, it alone says. The key among the preferences goes with the next save: written
@@ -105,7 +104,6 @@ void LocalPublisherSdk::ReportNothingShown(Callback<bool> in_onClosed) {
 // waits for the next save, which writes it all at once.
 void LocalPublisherSdk::SetDataDeletionRequested(bool in_isRequested) {
     m_isDataDeletionRequested = in_isRequested;
-    m_isUnwritten = true;
     KeepDataDeletionRequest();
     if (in_isRequested) {
         m_analytics.Erase();
@@ -141,10 +139,12 @@ void LocalPublisherSdk::KeepDataDeletionRequest() {
     const Json kept = Json::Object{{std::string(KEY_DATA_DELETION_REQUESTED), m_isDataDeletionRequested ? 1 : 0}};
     const std::string_view what =
         m_isDataDeletionRequested ? "request for data deletion" : "withdrawal of the data deletion";
+    m_isUnwritten = true;
     try {
         Files::Replace(RequestPath(), kept.Dump(2) + '\n', m_preferences.Calls());
         m_isUnwritten = false;
     } catch (const Files::FolderNotSynced& error) {
+        // In place, though a power cut could still bring the older file back.
         m_isUnwritten = false;
         Log::Warning("The {} may not survive a power cut: {}", what, error.what());
     } catch (const std::system_error& error) {

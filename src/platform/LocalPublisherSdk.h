@@ -38,7 +38,7 @@ private:
     void ReportNothingShown(Callback<bool> in_onClosed);
     void SetDataDeletionRequested(bool in_isRequested);
     [[nodiscard]] std::optional<bool> ReadDataDeletionRequest() const;
-    /// Writes the answer, unless it is on the disk already. A failure is logged, and tried again at the next save.
+    /// Writes the answer in its file. A failure is logged, and leaves the answer unwritten for the next save to try.
     void KeepDataDeletionRequest();
     [[nodiscard]] std::string RequestPath() const;
 

@@ -213,27 +213,27 @@ TEST_F(PreferencesTest, UnusableFolderIsReportedAndValuesLiveInMemory) {
 // A first game that does not write its save would still have a second write beside it, and undo what it did.
 TEST_F(PreferencesTest, SecondGameIsRefusedUntilTheFirstHasEnded) {
     const std::string path = folder.Path() + "/" + FILE_NAME;
-    const std::pair<const char*, std::function<Files::SystemCalls()>> firstGames[] = {
-        {"a readable save", [] { return Files::SystemCalls::Real(); }},
-        {"a save that cannot be read",
-         [] {
-             return CallsWithFaults([opens = 0](std::string_view call) mutable {
-                 return call == "open" && ++opens == 2 ? std::optional(EACCES) : std::nullopt;
-             });
-         }},
-        {"something that is no save",
-         [&] {
-             std::filesystem::remove(path);
-             std::filesystem::create_directory(path);
-             return Files::SystemCalls::Real();
-         }},
+    struct FirstGame {
+        const char* name;
+        /// What stands at the save's name.
+        std::function<void()> plant;
+        Files::SystemCalls calls;
+    };
+    const auto save = [&] { folder.Write(FILE_NAME, OLD); };
+    const FirstGame firstGames[] = {
+        {"a readable save", save, Files::SystemCalls::Real()},
+        {"a save that cannot be read", save, CallsWithFaults([opens = 0](std::string_view call) mutable {
+             return call == "open" && ++opens == 2 ? std::optional(EACCES) : std::nullopt;
+         })},
+        {"something that is no save", [&] { std::filesystem::create_directory(path); }, Files::SystemCalls::Real()},
     };
     const auto start = [&] { const Preferences second(folder.Path()); };
-    for (const auto& [name, calls] : firstGames) {
+    for (const auto& [name, plant, calls] : firstGames) {
         SCOPED_TRACE(name);
-        folder.Write(FILE_NAME, OLD);
+        std::filesystem::remove_all(path);
+        plant();
         {
-            const Preferences first(folder.Path(), calls());
+            const Preferences first(folder.Path(), calls);
             log.TakeErrors();
             EXPECT_THAT(start, testing::ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
             EXPECT_THAT([&] { Preferences::RefuseIfInUse(folder.Path()); },

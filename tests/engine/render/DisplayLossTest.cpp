@@ -1,13 +1,11 @@
 #include "engine/render/DisplayLoss.h"
 
 #include "engine/render/Window.h"
-#include "support/TemporaryFolder.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <stdexcept>
 
 // After the test framework, whose own names it would take as macros.
@@ -23,16 +21,16 @@ XIOErrorHandler DisplayHandler() {
     return current;
 }
 
-std::string s_atExitFile;
+constexpr const char* EXIT_CODE_RAN = "the process's exit code ran";
 
 void NoteExit() {
-    std::ofstream(s_atExitFile) << "the process's exit code ran";
+    std::fputs(EXIT_CODE_RAN, stderr);
 }
 
 TEST(DisplayLossTest, ALostDisplayRunsItsHookAndEndsAtOnceWithoutTheExitCode) {
+    // The child runs the test again from its start and never ends normally, so a folder that it made would stay
+    // behind. Should the exit code run, it says so in what the child writes to its parent instead.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const TemporaryFolder folder;
-    s_atExitFile = folder.Path() + "/at-exit";
     struct Case {
         const char* name;
         std::function<void()> hook;
@@ -51,9 +49,9 @@ TEST(DisplayLossTest, ALostDisplayRunsItsHookAndEndsAtOnceWithoutTheExitCode) {
                 std::atexit(NoteExit);
                 DisplayHandler()(nullptr);
             },
-            ::testing::ExitedWithCode(1), test.said)
+            ::testing::ExitedWithCode(1),
+            ::testing::AllOf(::testing::ContainsRegex(test.said), ::testing::Not(::testing::HasSubstr(EXIT_CODE_RAN))))
             << test.name;
-        EXPECT_FALSE(std::filesystem::exists(s_atExitFile)) << test.name;
     }
 }
 

@@ -182,6 +182,15 @@ TEST_F(RaceTest, AScriptCanTapWhileThePilotDrives) {
     EXPECT_TRUE(IsOver(State()));
 }
 
+// A mouse cannot be pressed twice, and a second press that answered as a tap would be lost without a word.
+TEST_F(RaceTest, ASecondDownBeforeAnUpIsRefused) {
+    StartRace();
+    Press("pedal");
+    EXPECT_TRUE(GetDriver().Execute("down 270 100").Find("error"));
+    Do("up");
+    EXPECT_EQ(Do("down 270 100").Dump(), "{}");
+}
+
 TEST_F(RaceTest, TheDriverRefusesBadCommandsAndGoesOn) {
     for (const char* command :
          {"", "fly", "frames", "frames -1", "frames 1.5", "down 3", "move a b", "down nan 3", "move 3 inf", "up 1",

@@ -124,6 +124,8 @@ void Driver::RunFrame(float in_seconds) {
 void Driver::Press(Vec2 in_point) {
     // There is one finger, so the pilot lets go of the pedal for as long as the script taps something.
     SetPedal(false);
+    // A mouse that is held cannot be pressed again: the game would see the pointer move, and no tap where it lands.
+    Expect(!Service<Input>().IsPointerHeld(), "an up first: the pointer is already down");
     m_isPilotWaiting = m_pedal.has_value();
     Service<Input>().PressPointer(in_point);
 }

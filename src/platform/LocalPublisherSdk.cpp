@@ -130,6 +130,11 @@ std::optional<bool> LocalPublisherSdk::ReadDataDeletionRequest() const {
     } catch (const JsonError&) {
         Log::Warning("{} is damaged, and counts as a request for data deletion", RequestPath());
     } catch (const std::system_error& error) {
+        // A save folder that is no folder holds nothing, and nothing can be written there either: no request was made.
+        // The player has been told that the progress is not being saved.
+        if (error.code() == std::errc::not_a_directory) {
+            return std::nullopt;
+        }
         Log::Warning("Cannot read the request for data deletion, which counts as made: {}", error.what());
     }
     return true;

@@ -14,6 +14,7 @@ namespace Tervallo::Testing {
 namespace {
 
 using namespace Platform;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -207,6 +208,10 @@ TEST_F(LocalPlatformTest, TheRequestIsReadFromItsOwnFileAndFromEarlierSaves) {
         {"a damaged file", std::nullopt, ownFile(R"({"Publisher_Da)"), true, "is damaged"},
         {"a file that says neither", std::nullopt, ownFile(R"({"Publisher_Data_Deletion_Requested": "no"})"), true,
          "neither yes nor no"},
+        {"a number above yes", std::nullopt, ownFile(R"({"Publisher_Data_Deletion_Requested": 2})"), true,
+         "neither yes nor no"},
+        {"a number below no", std::nullopt, ownFile(R"({"Publisher_Data_Deletion_Requested": -1})"), true,
+         "neither yes nor no"},
         {"a folder", std::nullopt, [&] { std::filesystem::create_directory(saveFolder.Path() + "/publisher.json"); },
          true, "is a folder"},
     };
@@ -225,6 +230,40 @@ TEST_F(LocalPlatformTest, TheRequestIsReadFromItsOwnFileAndFromEarlierSaves) {
             EXPECT_THAT(warnings, Contains(HasSubstr(says)));
         }
     }
+}
+
+// Nothing can stand in a save folder that is no folder, nor be written there: it holds no request, and the player is
+// told only that the progress is not being saved.
+TEST_F(LocalPlatformTest, ASaveFolderThatIsAFileHoldsNoRequest) {
+    saveFolder.Write("plain-file", "not a folder");
+    for (const char* folder : {"plain-file", "plain-file/saves"}) {
+        SCOPED_TRACE(folder);
+        Quit();
+        options.saveFolder = saveFolder.Path() + "/" + folder;
+        Start();
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Progress is not being saved")));
+        EXPECT_THAT(log.TakeWarnings(), IsEmpty());
+        EXPECT_FALSE(Sdk().IsDataDeletionRequested());
+        Sdk().ShowPrivacyMenu();
+        EXPECT_THAT(LabelsOnceOpen(), AllOf(Contains("OFF"), Not(Contains("ON"))));
+        Pause();
+        Quit();
+        EXPECT_EQ(saveFolder.Read("plain-file"), "not a folder");
+    }
+}
+
+// Not only the next start: a request withdrawn in the same run would keep the log for good.
+TEST_F(LocalPlatformTest, TheLogGoesAtTheRequestAndStaysGoneAfterItsWithdrawal) {
+    const std::string path = saveFolder.Path() + "/analytics.jsonl";
+    Sdk().SendCustomEvent(1, "before the request", {});
+    ASSERT_TRUE(std::filesystem::exists(path));
+    ToggleRequest();
+    EXPECT_FALSE(std::filesystem::exists(path));
+    ToggleRequest();
+    Sdk().SendCustomEvent(1, "after its withdrawal", {});
+    Restart();
+    EXPECT_THAT(saveFolder.Read("analytics.jsonl"),
+                AllOf(Not(HasSubstr("before the request")), HasSubstr("after its withdrawal")));
 }
 
 TEST_F(LocalPlatformTest, ARequestThatCannotBeKeptHoldsForTheRunAndSaysSo) {

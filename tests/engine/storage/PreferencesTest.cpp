@@ -146,6 +146,60 @@ TEST_F(PreferencesTest, ADamagedFileStaysAsItIsUntilAFlushReplacesIt) {
     EXPECT_EQ(folder.Read(std::string(FILE_NAME) + ".unreadable-1"), damaged);
 }
 
+// What the player deletes is not kept: a copy of the damaged save would hold the progress that they deleted. The game's
+// developer page deletes the save while frozen too, during a request for the deletion of the player's data.
+TEST_F(PreferencesTest, ADeletedDamagedSaveKeepsNoCopy) {
+    for (const bool isFrozen : {false, true}) {
+        SCOPED_TRACE(isFrozen ? "frozen" : "not frozen");
+        std::filesystem::remove_all(folder.Path());
+        folder.Write(FILE_NAME, R"({"coins": 90, "cut)");
+        Preferences preferences(folder.Path());
+        preferences.SetFrozen(isFrozen);
+        preferences.DeleteAll();
+        EXPECT_TRUE(preferences.FlushEvenIfFrozen());
+        EXPECT_THAT(FolderEntries(), ElementsAre(FILE_NAME));
+        EXPECT_EQ(OnDisk(), "{}");
+        log.TakeWarnings();
+    }
+}
+
+// Where the file system has no second names, what could not be read is copied, in a replacement of its own. The folder
+// is synced again by the save's replacement that follows, which must still come.
+TEST_F(PreferencesTest, ACopyWhoseFolderCouldNotBeSyncedStillLetsTheSaveReplaceTheFile) {
+    const std::string kept = std::string(FILE_NAME) + ".unreadable-1";
+    const std::pair<const char*, std::string> founds[] = {
+        {"a damaged file", R"({"coins": 1, "word": "new", "cut)"},
+        {"a value that could not be read", R"({"coins": "one", "word": "new"})"},
+    };
+    for (const auto& [name, found] : founds) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(folder.Path());
+        folder.Write(FILE_NAME, found);
+        Files::SystemCalls calls = Files::SystemCalls::Real();
+        calls.link = [](const char*, const char*) {
+            errno = EPERM;
+            return -1;
+        };
+        calls.sync = [folderSyncs = std::make_shared<int>(0)](int file) {
+            struct stat status {};
+            if (::fstat(file, &status) == 0 && S_ISDIR(status.st_mode) && ++*folderSyncs == 1) {
+                errno = EIO;
+                return -1;
+            }
+            return ::fsync(file);
+        };
+        {
+            Preferences preferences(folder.Path(), calls);
+            SetNewState(preferences);
+            EXPECT_TRUE(preferences.Flush());
+        }
+        EXPECT_THAT(log.TakeWarnings(), testing::Not(testing::Contains(HasSubstr("may not survive a power cut"))));
+        ASSERT_NE(folder.Read(FILE_NAME), found) << "the save was not replaced";
+        EXPECT_EQ(OnDisk(), NEW);
+        EXPECT_EQ(folder.Read(kept), found);
+    }
+}
+
 TEST_F(PreferencesTest, EachFailedStepLeavesAWholeFileAndTheNextFlushTriesAgain) {
     // The last call closes the folder, when everything is on the disk already.
     const int checkedCalls = CountCalls() - 1;
@@ -517,32 +571,42 @@ TEST_F(PreferencesTest, WhatIsPlantedAtTheDraftsNameIsNeitherFollowedNorWrittenI
     }
 }
 
-TEST_F(PreferencesTest, ALinkPlantedAfterTheOldDraftIsRemovedIsNotFollowed) {
+// Between the removal of an old draft and the creation of the new one, another can put something at the draft's name.
+TEST_F(PreferencesTest, WhatIsPlantedAfterTheOldDraftIsRemovedIsNeitherFollowedNorWrittenInto) {
     const TemporaryFolder elsewhere;
-    elsewhere.Write("theirs", "not the game's");
+    const std::string theirs = elsewhere.Path() + "/theirs";
     const std::string draft = folder.Path() + "/" + FILE_NAME + ".new";
-    folder.Write(FILE_NAME, OLD);
-    Files::SystemCalls calls = Files::SystemCalls::Real();
-    bool isPlanted = false;
-    calls.unlink = [&](const char* path) {
-        const int result = ::unlink(path);
-        if (path == draft && !std::exchange(isPlanted, true)) {
-            std::filesystem::create_symlink(elsewhere.Path() + "/theirs", draft);
-        }
-        return result;
+    const std::pair<const char*, std::function<void()>> plants[] = {
+        {"a link", [&] { std::filesystem::create_symlink(theirs, draft); }},
+        // Opened by its name, it is their file, and the rename would make it the save.
+        {"another name of their file", [&] { std::filesystem::create_hard_link(theirs, draft); }},
     };
-    Preferences preferences(folder.Path(), calls);
-    SetNewState(preferences);
-    EXPECT_FALSE(preferences.Flush());
-    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr(draft)));
-    EXPECT_EQ(elsewhere.Read("theirs"), "not the game's");
-    EXPECT_EQ(OnDisk(), Json::Parse(OLD).Dump());
-    EXPECT_EQ(std::filesystem::symlink_status(draft).type(), std::filesystem::file_type::symlink)
-        << "not ours to remove";
+    for (const auto& [name, plant] : plants) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(folder.Path());
+        folder.Write(FILE_NAME, OLD);
+        elsewhere.Write("theirs", "not the game's");
+        Files::SystemCalls calls = Files::SystemCalls::Real();
+        bool isPlanted = false;
+        calls.unlink = [&](const char* path) {
+            const int result = ::unlink(path);
+            if (path == draft && !std::exchange(isPlanted, true)) {
+                plant();
+            }
+            return result;
+        };
+        Preferences preferences(folder.Path(), calls);
+        SetNewState(preferences);
+        EXPECT_FALSE(preferences.Flush());
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr(draft)));
+        EXPECT_EQ(elsewhere.Read("theirs"), "not the game's");
+        EXPECT_EQ(OnDisk(), Json::Parse(OLD).Dump());
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(draft))) << "not ours to remove";
 
-    EXPECT_TRUE(preferences.Flush());
-    EXPECT_EQ(OnDisk(), NEW);
-    EXPECT_EQ(elsewhere.Read("theirs"), "not the game's");
+        EXPECT_TRUE(preferences.Flush());
+        EXPECT_EQ(OnDisk(), NEW);
+        EXPECT_EQ(elsewhere.Read("theirs"), "not the game's");
+    }
 }
 
 TEST_F(PreferencesTest, AValueThatCouldNotBeReadIsKeptOnceBeforeItIsReplaced) {

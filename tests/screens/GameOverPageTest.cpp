@@ -52,12 +52,8 @@ TEST_F(GameOverPageTest, AClaimedWordsCoinsAreOnTheDiskInTheSameWriteThatSpendsT
     PlayUntilGameOver();
     Tap("collect");
     RunUntil([](const Json& state) { return state["coins"].AsInt() > 0; });
-    const std::string atClaim = saveFolder.Read("preferences.json");
-    ASSERT_FALSE(atClaim.empty()) << "nothing was written";
-    Quit();
-
     // As if the game had been killed at the claim: neither the coins nor the word may be lost on their own.
-    saveFolder.Write("preferences.json", atClaim);
+    ASSERT_NO_FATAL_FAILURE(QuitAsIfKilledNow());
     PlayUntilGameOver();
     EXPECT_EQ(Number("coins"), WORD_REWARD);
     EXPECT_EQ(Mode().GetWordCollectorInfo()->Word, "YOLK");

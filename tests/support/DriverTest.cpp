@@ -79,6 +79,14 @@ void DriverTest::Tap(std::string_view control) {
     RunFrames(2);
 }
 
+void DriverTest::QuitAsIfKilledNow() {
+    const std::string onDisk = saveFolder.Read("preferences.json");
+    ASSERT_FALSE(onDisk.empty()) << "nothing was written";
+    // The normal quit writes once more.
+    Quit();
+    saveFolder.Write("preferences.json", onDisk);
+}
+
 void DriverTest::StartRace() {
     Tap("play");
     RunUntil([](const Json& state) { return state["race"].AsText() == "Running"; });

@@ -17,6 +17,9 @@ protected:
     Playtest::Driver& GetDriver();
     /// The normal quit. The next use starts a new game on the same save folder.
     void Quit() { m_driver.reset(); }
+    /// Quits, and leaves the save as a kill at this moment would have: as it is on the disk now. Call it inside
+    /// ASSERT_NO_FATAL_FAILURE: it fails when nothing has been written yet.
+    void QuitAsIfKilledNow();
 
     /// The folder of a copy of the content that the next game then uses, made at the first call.
     const std::string& ContentCopy();

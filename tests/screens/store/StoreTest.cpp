@@ -209,12 +209,7 @@ TEST_F(StoreTest, AVideosCoinsAreOnTheDiskAsSoonAsTheBalanceShowsThem) {
     Tap("video");
     Tap("collect");
     RunUntil([](const Json& state) { return state["coins"].AsInt() > 0; });
-    const std::string atPayment = saveFolder.Read("preferences.json");
-    ASSERT_FALSE(atPayment.empty()) << "nothing was written";
-    Quit();
-
-    // As if the game had been killed at the payment.
-    saveFolder.Write("preferences.json", atPayment);
+    ASSERT_NO_FATAL_FAILURE(QuitAsIfKilledNow());
     EXPECT_EQ(Number("coins"), paid);
 }
 

@@ -12,14 +12,18 @@ void AnalyticsLog::Add(const Json& in_event) {
     }
     try {
         // The lines to halve are read from the file just written into: what has taken its name since is not the log.
-        if (const auto lines =
-                Files::Append(m_path, in_event.Dump() + '\n', LARGEST_FILE, LARGEST_FILE_READ, m_calls)) {
+        if (const auto lines = Files::AppendLine(
+                m_path, in_event.Dump(),
+                {.readAbove = LARGEST_FILE, .largestRead = LARGEST_FILE_READ, .roomToLeave = ROOM_LEFT_FOR_THE_SAVE},
+                m_calls)) {
             DropOlderHalf(*lines);
         }
     } catch (const std::system_error& error) {
         // Whatever stands in the way would stand there at every event, with another line each time.
         m_isGivenUp = true;
-        Log::Warning("Analytics events are not being kept in this run: {}", error.what());
+        const std::string_view why =
+            error.code() == std::errc::no_space_on_device ? ", to leave the room on the disk to the progress" : "";
+        Log::Warning("Analytics events are not being kept in this run{}: {}", why, error.what());
     }
 }
 

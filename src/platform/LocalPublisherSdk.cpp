@@ -114,8 +114,12 @@ void LocalPublisherSdk::SetDataDeletionRequested(bool in_isRequested) {
 }
 
 // In doubt, nothing is written: a file that cannot be read, or that says neither yes nor no, counts as a request, which
-// the player can see and withdraw in Settings, Privacy.
+// the player can see and withdraw in Settings, Privacy. Where no save folder stands, though, nothing can be kept, and
+// nothing was: there is no request, and the player has been told that the progress is not being saved.
 std::optional<bool> LocalPublisherSdk::ReadDataDeletionRequest() const {
+    if (!Files::IsFolder(m_preferences.Folder(), m_preferences.Calls())) {
+        return std::nullopt;
+    }
     try {
         const std::optional<std::string> text = Files::Read(RequestPath(), LARGEST_REQUEST_FILE, m_preferences.Calls());
         if (!text) {
@@ -130,11 +134,6 @@ std::optional<bool> LocalPublisherSdk::ReadDataDeletionRequest() const {
     } catch (const JsonError&) {
         Log::Warning("{} is damaged, and counts as a request for data deletion", RequestPath());
     } catch (const std::system_error& error) {
-        // A save folder that is no folder holds nothing, and nothing can be written there either: no request was made.
-        // The player has been told that the progress is not being saved.
-        if (error.code() == std::errc::not_a_directory) {
-            return std::nullopt;
-        }
         Log::Warning("Cannot read the request for data deletion, which counts as made: {}", error.what());
     }
     return true;

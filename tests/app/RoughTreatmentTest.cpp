@@ -4,6 +4,9 @@
 #include "game/skins/ParcelSkinsDatabase.h"
 #include "playtest/RandomPlayer.h"
 #include "support/DriverTest.h"
+#include "support/FaultyCalls.h"
+
+#include <filesystem>
 
 namespace Tervallo::Testing {
 namespace {
@@ -11,6 +14,8 @@ namespace {
 using Game::GameSystem;
 using Playtest::ForgedSave;
 using Playtest::RandomPlayer;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 
 class RoughTreatmentTest : public DriverTest {
 protected:
@@ -77,6 +82,27 @@ TEST_F(RoughTreatmentTest, ABridgeThatCannotHoldTearsInsteadOfHangingTheGame) {
     Do("pilot on");
     RunUntil([](const Json& state) { return state["race"].AsText() == "GameOver"; }, 120);
     EXPECT_THAT(log.TakeErrors(), ::testing::Contains(::testing::HasSubstr("torn")));
+}
+
+// The log is only a record. On a disk with room for the next save but not for that and the race's start as well, a
+// clean quit leaves the progress that the player saw on the disk.
+TEST_F(RoughTreatmentTest, ANearlyFullDiskKeepsTheRoomForTheProgress) {
+    StartRace();
+    Quit();
+    const std::string logBefore = saveFolder.Read("analytics.jsonl");
+    std::uintmax_t capacity = saveFolder.Read("preferences.json").size() + 64;
+    for (const auto& entry : std::filesystem::directory_iterator(saveFolder.Path())) {
+        capacity += entry.file_size();
+    }
+    options.runtime.saveFolderCalls = CallsOnASmallDisk(saveFolder.Path(), capacity);
+    StartRace();
+    EXPECT_EQ(State()["games"].AsInt(), 2);
+    Quit();
+    EXPECT_THAT(log.TakeErrors(), ::testing::IsEmpty());
+    EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr("to leave the room on the disk to the progress")));
+    EXPECT_EQ(saveFolder.Read("analytics.jsonl"), logBefore);
+    options.runtime.saveFolderCalls = Files::SystemCalls::Real();
+    EXPECT_EQ(State()["games"].AsInt(), 2);
 }
 
 class OddSaveTest : public RoughTreatmentTest, public ::testing::WithParamInterface<int> {};

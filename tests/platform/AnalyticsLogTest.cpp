@@ -1,6 +1,7 @@
 #include "platform/AnalyticsLog.h"
 
 #include "engine/base/Text.h"
+#include "support/FaultyCalls.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
 
@@ -10,6 +11,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <thread>
 #include <unistd.h>
 
@@ -141,6 +143,78 @@ std::vector<int> EventNumbers(const TemporaryFolder& folder) {
         }
     }
     return numbers;
+}
+
+/// The bytes in the folder's files.
+std::uintmax_t UsedBytes(const TemporaryFolder& folder) {
+    std::uintmax_t used = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        used += entry.file_size();
+    }
+    return used;
+}
+
+// The log is only a record, and the save must find the room that it needs: the lines that do not fit are not written
+// at all, not even in part, and the log stops for the run.
+TEST(AnalyticsLog, ALineThatTheDiskCannotTakeLeavesTheLogAsItWas) {
+    constexpr std::uintmax_t LARGE_DISK = std::uintmax_t{1} << 40U;
+    struct Case {
+        const char* name;
+        std::optional<std::string> log;
+        /// The room left on the disk, past what it holds.
+        std::uintmax_t room;
+        /// A disk whose free room is not all the game's, as under a quota, reports it all the same.
+        bool isRoomReported;
+    };
+    const std::string lines = Event(1).Dump() + '\n' + Event(2).Dump() + '\n';
+    const Case cases[] = {
+        {"too little room left for the save", lines, AnalyticsLog::ROOM_LEFT_FOR_THE_SAVE + 10, true},
+        {"a disk that fills in the middle of the line", lines, 10, false},
+        {"no log yet, and a disk that fills in the middle of the line", std::nullopt, 10, false},
+        {"no log yet, and no room left for the save", std::nullopt, AnalyticsLog::ROOM_LEFT_FOR_THE_SAVE, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        LogCapture log;
+        TemporaryFolder folder;
+        if (test.log) {
+            folder.Write(FILE_NAME, *test.log);
+        }
+        std::uintmax_t capacity = UsedBytes(folder) + test.room;
+        Files::SystemCalls calls = CallsOnASmallDisk(folder.Path(), capacity);
+        if (!test.isRoomReported) {
+            calls.diskStatus = [](int /*file*/, struct statvfs& disk) {
+                disk = {};
+                disk.f_frsize = 1;
+                disk.f_bavail = LARGE_DISK;
+                return 0;
+            };
+        }
+        const std::string path = folder.Path() + "/" + FILE_NAME;
+
+        AnalyticsLog analytics(path, calls);
+        analytics.Add(Event(3));
+        EXPECT_EQ(std::filesystem::exists(path), test.log.has_value());
+        EXPECT_EQ(folder.Read(FILE_NAME), test.log.value_or(""));
+        EXPECT_THAT(log.TakeWarnings(),
+                    ElementsAre(AllOf(HasSubstr("to leave the room on the disk to the progress"), HasSubstr(path))));
+        capacity = LARGE_DISK;
+        analytics.Add(Event(4));
+        EXPECT_EQ(folder.Read(FILE_NAME), test.log.value_or(""));
+
+        // The next run, with room again.
+        AnalyticsLog(path, calls).Add(Event(5));
+        const std::vector<int> kept = test.log ? std::vector{1, 2, 5} : std::vector{5};
+        EXPECT_EQ(EventNumbers(folder), kept);
+    }
+}
+
+TEST(AnalyticsLog, ALastLineCutShortIsEndedBeforeTheNextEvent) {
+    TemporaryFolder folder;
+    const std::string cut = Event(2).Dump().substr(0, 10);
+    folder.Write(FILE_NAME, Event(1).Dump() + '\n' + cut);
+    AnalyticsLog(folder.Path() + "/" + FILE_NAME).Add(Event(3));
+    EXPECT_EQ(folder.Read(FILE_NAME), Event(1).Dump() + '\n' + cut + '\n' + Event(3).Dump() + '\n');
 }
 
 TEST(AnalyticsLog, WhatTakesItsNameBetweenTheAppendAndTheHalvingIsNotRead) {

@@ -7,6 +7,7 @@
 
 #include <fmt/ranges.h>
 
+#include <climits>
 #include <filesystem>
 #include <sys/stat.h>
 
@@ -214,6 +215,12 @@ TEST_F(LocalPlatformTest, TheRequestIsReadFromItsOwnFileAndFromEarlierSaves) {
          "neither yes nor no"},
         {"a folder", std::nullopt, [&] { std::filesystem::create_directory(saveFolder.Path() + "/publisher.json"); },
          true, "is a folder"},
+        {"a link through a file", std::nullopt,
+         [&] {
+             saveFolder.Write("plain-file", "not a folder");
+             std::filesystem::create_symlink("plain-file/publisher.json", saveFolder.Path() + "/publisher.json");
+         },
+         true, "Cannot read the request"},
     };
     for (const auto& [name, preferences, plant, isRequested, says] : cases) {
         SCOPED_TRACE(name);
@@ -232,12 +239,18 @@ TEST_F(LocalPlatformTest, TheRequestIsReadFromItsOwnFileAndFromEarlierSaves) {
     }
 }
 
-// Nothing can stand in a save folder that is no folder, nor be written there: it holds no request, and the player is
-// told only that the progress is not being saved.
-TEST_F(LocalPlatformTest, ASaveFolderThatIsAFileHoldsNoRequest) {
+// Nothing can stand in a save folder where no folder can be, nor be written there: it holds no request, and the player
+// is told only that the progress is not being saved.
+TEST_F(LocalPlatformTest, ASaveFolderWhereNoFolderCanBeHoldsNoRequest) {
     saveFolder.Write("plain-file", "not a folder");
-    for (const char* folder : {"plain-file", "plain-file/saves"}) {
-        SCOPED_TRACE(folder);
+    std::filesystem::create_directory_symlink("loop", saveFolder.Path() + "/loop");
+    std::string tooLong;
+    while (tooLong.size() <= PATH_MAX) {
+        tooLong += "./";
+    }
+    for (const std::string& folder : {std::string("plain-file"), std::string("plain-file/saves"), std::string("loop"),
+                                      std::string(300, 'n'), tooLong + "saves"}) {
+        SCOPED_TRACE(folder.substr(0, 40));
         Quit();
         options.saveFolder = saveFolder.Path() + "/" + folder;
         Start();

@@ -3,6 +3,7 @@
 
 #include "engine/storage/Files.h"
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -19,5 +20,10 @@ using FaultPlan = std::function<std::optional<int>(std::string_view call)>;
 
 /// Every call of one of these names fails with a full disk.
 [[nodiscard]] FaultPlan FullDiskFor(std::initializer_list<std::string_view> names);
+
+/// The real calls on a disk of `capacity` bytes that holds only the files in `folder`, as a small one does: a write
+/// takes what still fits and then fails with a full disk, and the disk reports the rest as free. The capacity is read
+/// at each call, so that a test can make room.
+[[nodiscard]] Files::SystemCalls CallsOnASmallDisk(std::string folder, const std::uintmax_t& capacity);
 
 } // namespace Tervallo::Testing

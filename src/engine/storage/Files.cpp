@@ -9,6 +9,7 @@
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #include <utility>
 
@@ -128,6 +129,23 @@ public:
         }
     }
 
+    /// Reads the byte at that place, and leaves the file there.
+    char ByteAt(long offset) {
+        Checked(m_calls.seek(m_descriptor, offset), "move in", m_path);
+        char byte = 0;
+        if (Checked(Retried([&] { return m_calls.read(m_descriptor, &byte, 1); }), "read", m_path) != 1) {
+            throw std::system_error(EIO, std::generic_category(), fmt::format("cannot read the end of {}", m_path));
+        }
+        return byte;
+    }
+
+    /// The bytes that can still be written on the file's disk.
+    [[nodiscard]] std::uintmax_t FreeRoom() const {
+        struct statvfs disk {};
+        Checked(m_calls.diskStatus(m_descriptor, disk), "measure the disk of", m_path);
+        return std::uintmax_t{disk.f_bavail} * disk.f_frsize;
+    }
+
     void Rewind() { Checked(m_calls.seek(m_descriptor, 0), "rewind", m_path); }
     void Sync() { Checked(m_calls.sync(m_descriptor), "sync", m_path); }
     /// Some file systems report a full disk only here.
@@ -141,10 +159,21 @@ private:
 
 /// Opened by its name, a link would have the bytes written into the file that it points to, wherever that is. It is
 /// opened for reading too, so that what was written into can be read back without looking at the path again. A pipe
-/// therefore opens at once, with the game as its reader, and Append refuses it for what it is before a byte goes in.
-OpenFile OpenToAppend(const std::string& path, const SystemCalls& calls) {
+/// therefore opens at once, with the game as its reader, and AppendLine refuses it for what it is before a byte goes
+/// in. `isMadeHere` says whether this call made the file.
+OpenFile OpenToAppend(const std::string& path, bool& isMadeHere, const SystemCalls& calls) {
+    constexpr int FLAGS = O_RDWR | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
     try {
-        return {path, O_RDWR | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, calls};
+        try {
+            isMadeHere = true;
+            return {path, FLAGS | O_CREAT | O_EXCL, calls};
+        } catch (const std::system_error& error) {
+            if (error.code() != std::errc::file_exists) {
+                throw;
+            }
+        }
+        isMadeHere = false;
+        return {path, FLAGS, calls};
     } catch (const std::system_error&) {
         // The system's words for a link or a folder would only confuse.
         struct stat found {};
@@ -153,6 +182,31 @@ OpenFile OpenToAppend(const std::string& path, const SystemCalls& calls) {
         }
         throw;
     }
+}
+
+/// Undoes what a failed append did to the file that was `before` it: it goes back to its size then, or goes, where the
+/// append made it. The file is found again by its name, and only while that still names the same file, since a close
+/// that failed has taken the descriptor with it.
+void TakeBackAppend(const std::string& path, const struct stat& before, bool isMadeHere, const SystemCalls& calls) {
+    const auto isSameFile = [&](const struct stat& found) {
+        return found.st_dev == before.st_dev && found.st_ino == before.st_ino;
+    };
+    if (isMadeHere) {
+        struct stat found {};
+        if (::lstat(path.c_str(), &found) == 0 && isSameFile(found)) {
+            calls.unlink(path.c_str());
+        }
+        return;
+    }
+    const int file = Retried([&] { return calls.open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY); });
+    if (file < 0) {
+        return;
+    }
+    struct stat found {};
+    if (calls.status(file, found) == 0 && isSameFile(found)) {
+        Retried([&] { return calls.truncate(file, before.st_size); });
+    }
+    calls.close(file);
 }
 
 int OpenFolder(const std::string& folder, const SystemCalls& calls) {
@@ -190,12 +244,14 @@ const SystemCalls& SystemCalls::Real() {
         .read = ::read,
         .write = ::write,
         .seek = [](int file, long offset) { return static_cast<long>(::lseek(file, offset, SEEK_SET)); },
+        .truncate = ::ftruncate,
         .sync = ::fsync,
         .close = ::close,
         .rename = std::rename,
         .link = ::link,
         .unlink = ::unlink,
         .lock = ::flock,
+        .diskStatus = [](int file, struct statvfs& disk) { return ::fstatvfs(file, &disk); },
     };
     return REAL;
 }
@@ -246,6 +302,11 @@ void Replace(const std::string& path, std::string_view bytes, const SystemCalls&
     }
 }
 
+bool IsFolder(const std::string& path, const SystemCalls& calls) {
+    struct stat found {};
+    return Retried([&] { return calls.statusAt(path.c_str(), found); }) == 0 && S_ISDIR(found.st_mode);
+}
+
 void KeepAs(const std::string& path, const std::string& keptPath, std::string_view bytes, const SystemCalls& calls) {
     if (calls.link(path.c_str(), keptPath.c_str()) == 0) {
         return;
@@ -257,26 +318,42 @@ void KeepAs(const std::string& path, const std::string& keptPath, std::string_vi
     }
 }
 
-std::optional<std::string> Append(const std::string& path, std::string_view bytes, std::size_t readAbove,
-                                  std::size_t largestRead, const SystemCalls& calls) {
-    OpenFile file = OpenToAppend(path, calls);
-    const struct stat found = file.Status();
+std::optional<std::string> AppendLine(const std::string& path, std::string_view line, const AppendLimits& limits,
+                                      const SystemCalls& calls) {
+    bool isMadeHere = false;
+    OpenFile file = OpenToAppend(path, isMadeHere, calls);
+    const struct stat before = file.Status();
     // A pipe, which opened all the same, is turned away here; and a second name may be that of a file outside the
     // folder.
-    if (!S_ISREG(found.st_mode)) {
-        throw NotARegularFile(path, found.st_mode);
+    if (!S_ISREG(before.st_mode)) {
+        throw NotARegularFile(path, before.st_mode);
     }
-    if (found.st_nlink > 1) {
+    if (before.st_nlink > 1) {
         throw Refusal(EMLINK, fmt::format("{} has another name, and is not written into", path));
     }
-    file.Write(bytes);
-    std::optional<std::string> grown;
-    if (static_cast<std::size_t>(file.Status().st_size) > readAbove) {
-        file.Rewind();
-        grown = file.ReadAll(largestRead);
+    try {
+        // A kill or a power cut in the middle of a line leaves it without its end.
+        std::string bytes = before.st_size > 0 && file.ByteAt(before.st_size - 1) != '\n' ? "\n" : "";
+        bytes.append(line).push_back('\n');
+        if (limits.roomToLeave > 0) {
+            if (const std::uintmax_t room = file.FreeRoom(); room < limits.roomToLeave + bytes.size()) {
+                throw Refusal(ENOSPC,
+                              fmt::format("{} is not written into, as its disk has only {} bytes free", path, room));
+            }
+        }
+        file.Write(bytes);
+        std::optional<std::string> grown;
+        if (static_cast<std::size_t>(file.Status().st_size) > limits.readAbove) {
+            file.Rewind();
+            grown = file.ReadAll(limits.largestRead);
+        }
+        file.Close();
+        return grown;
+    } catch (const std::system_error&) {
+        // A disk that fills in the middle of the line keeps what fitted, which the next line would be glued to.
+        TakeBackAppend(path, before, isMadeHere, calls);
+        throw;
     }
-    file.Close();
-    return grown;
 }
 
 std::string UserDataFolder(std::string_view applicationName) {

@@ -1,6 +1,7 @@
 // Reading and writing whole files. Every failure is a std::system_error that names the step and the file.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -9,6 +10,7 @@
 #include <system_error>
 
 struct stat;
+struct statvfs;
 
 namespace Tervallo::inline Engine::Files {
 
@@ -24,12 +26,16 @@ struct SystemCalls {
     std::function<long(int file, const void* bytes, std::size_t count)> write;
     /// Moves to that many bytes from the start.
     std::function<long(int file, long offset)> seek;
+    /// Cuts the file to that many bytes.
+    std::function<int(int file, long length)> truncate;
     std::function<int(int file)> sync;
     std::function<int(int file)> close;
     std::function<int(const char* from, const char* to)> rename;
     std::function<int(const char* existing, const char* alias)> link;
     std::function<int(const char* path)> unlink;
     std::function<int(int folder, int operation)> lock;
+    /// What the file's disk holds and has free.
+    std::function<int(int file, struct statvfs& status)> diskStatus;
 };
 
 /// Replace has put the new file in place, but the folder that names it could not be synced: after a power cut the old
@@ -53,20 +59,33 @@ public:
 /// beside it, a link or another's file, is removed, and neither followed nor written into.
 void Replace(const std::string& path, std::string_view bytes, const SystemCalls& calls = SystemCalls::Real());
 
+/// Whether a folder stands at the path, or a link to one, and can be reached. Not where a file stands, nor on a loop
+/// of links, a name or a path that is too long, or a way through something that cannot be searched.
+[[nodiscard]] bool IsFolder(const std::string& path, const SystemCalls& calls = SystemCalls::Real());
+
 /// Gives the file a second name, or where the file system cannot, writes a copy of `bytes` under it. The original
 /// stays as it is either way.
 void KeepAs(const std::string& path, const std::string& keptPath, std::string_view bytes,
             const SystemCalls& calls = SystemCalls::Real());
 
-/// Adds the bytes at the end of the file, made if there is none. Only a regular file with no other name is written
-/// into: a link, a pipe, a folder or a file that is also named elsewhere is refused with a std::system_error that says
-/// what is there, and is neither followed nor waited on. It does not wait for the disk.
-/// Where the file is then larger than `readAbove`, returns all of its bytes, read from the very file that was written
-/// into: whatever has been put at the path since is not read. More than `largestRead` bytes are refused then, unread.
-std::optional<std::string> Append(const std::string& path, std::string_view bytes,
-                                  std::size_t readAbove = std::numeric_limits<std::size_t>::max(),
-                                  std::size_t largestRead = std::numeric_limits<std::size_t>::max(),
-                                  const SystemCalls& calls = SystemCalls::Real());
+struct AppendLimits {
+    /// Where the file is larger than this once the line is in, all of its bytes are returned.
+    std::size_t readAbove = std::numeric_limits<std::size_t>::max();
+    /// More bytes than this are refused then, unread.
+    std::size_t largestRead = std::numeric_limits<std::size_t>::max();
+    /// A line that would leave less room than this free on the file's disk is refused, as a full disk is.
+    std::uintmax_t roomToLeave = 0;
+};
+
+/// Adds the line and its end at the end of the file, made if there is none. Only a regular file with no other name is
+/// written into: a link, a pipe, a folder or a file that is also named elsewhere is refused with a std::system_error
+/// that says what is there, and is neither followed nor waited on. It does not wait for the disk.
+/// A last line that has no end, where an earlier write was cut short, is ended first, so that this line stands on a
+/// line of its own. Whatever fails, the file is left as it was before, and a file that this call made is removed.
+/// Where the file is then larger than `limits.readAbove`, returns all of its bytes, read from the very file that was
+/// written into: whatever has been put at the path since is not read.
+std::optional<std::string> AppendLine(const std::string& path, std::string_view line, const AppendLimits& limits = {},
+                                      const SystemCalls& calls = SystemCalls::Real());
 
 /// Where this user's applications keep their data, with `applicationName` added. Throws when there is no home.
 [[nodiscard]] std::string UserDataFolder(std::string_view applicationName);

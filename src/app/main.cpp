@@ -7,7 +7,10 @@ int main(int argc, char** argv) {
 
     App::Application::Options options;
     CommandLine commandLine("Tervallo: hold the mouse button to drive, and don't drop the egg.");
-    commandLine.Add({"--save-dir", "DIR", "Keep the progress here, and not in ~/.local/share/Tervallo"},
+    commandLine.Add({.name = "--save-dir",
+                     .valueName = "DIR",
+                     .help = "Keep the progress here, and not in ~/.local/share/Tervallo",
+                     .mustName = "a folder"},
                     options.runtime.saveFolder);
     options.Declare(commandLine);
     if (const std::optional<int> status = commandLine.Parse(argc, argv)) {

@@ -191,6 +191,24 @@ TEST_F(RaceTest, ASecondDownBeforeAnUpIsRefused) {
     EXPECT_EQ(Do("down 270 100").Dump(), "{}");
 }
 
+// The pilot leaves the pointer to the script from its down to its up, even where it had not yet found the pedal, and
+// even where it came on during the press: else it would take that press for the pedal, and the tap would be lost.
+TEST_F(RaceTest, ThePilotLeavesAScriptsPressAloneHoweverItCameOn) {
+    for (const bool isPilotOnFirst : {true, false}) {
+        SCOPED_TRACE(isPilotOnFirst ? "pilot on, then down" : "down, then pilot on");
+        StartRace();
+        const std::string quit = RestingPlace("quit");
+        Do(isPilotOnFirst ? "pilot on" : "down " + quit);
+        Do(isPilotOnFirst ? "down " + quit : "pilot on");
+        RunFrames(5);
+        EXPECT_TRUE(GetDriver().Execute("down 270 100").Find("error"));
+        Do("up");
+        RunFrames(2);
+        EXPECT_TRUE(IsOver(State()));
+        Quit();
+    }
+}
+
 TEST_F(RaceTest, TheDriverRefusesBadCommandsAndGoesOn) {
     for (const char* command :
          {"", "fly", "frames", "frames -1", "frames 1.5", "down 3", "move a b", "down nan 3", "move 3 inf", "up 1",

@@ -62,14 +62,14 @@ Json DriverTest::RunUntil(const std::function<bool(const Json&)>& condition, int
     throw std::runtime_error(fmt::format("still waiting after {} seconds, at {}", seconds, State().Dump()));
 }
 
-void DriverTest::Press(std::string_view control) {
+std::string DriverTest::RestingPlace(std::string_view control) {
     std::string lastPlace;
     const Json state = RunUntil([&](const Json& now) {
         const Json* place = now["buttons"].Find(control);
         return place && place->Dump() == std::exchange(lastPlace, place->Dump());
     });
     const Json::Array& point = state["buttons"][control].AsArray();
-    Do(fmt::format("down {} {}", point[0].AsInt(), point[1].AsInt()));
+    return fmt::format("{} {}", point[0].AsInt(), point[1].AsInt());
 }
 
 void DriverTest::Tap(std::string_view control) {

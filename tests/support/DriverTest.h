@@ -35,8 +35,10 @@ protected:
 
     /// Runs frames until the state meets the condition, and returns that state. Throws when the time runs out.
     Json RunUntil(const std::function<bool(const Json&)>& condition, int seconds = 10);
+    /// Waits until the control can be reached and has come to rest, and gives its place as a script writes it: "X Y".
+    std::string RestingPlace(std::string_view control);
     /// Waits until the control can be reached and has come to rest, and puts the pointer down on it.
-    void Press(std::string_view control);
+    void Press(std::string_view control) { Do("down " + RestingPlace(control)); }
     void Tap(std::string_view control);
     /// From the main menu.
     void StartRace();

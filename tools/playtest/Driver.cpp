@@ -90,7 +90,7 @@ void Driver::RunCommand(std::string_view in_command, std::string_view in_argumen
         input.MovePointer(ReadPoint(argument));
     } else if (in_command == "up" && argument.empty()) {
         input.ReleasePointer();
-        m_isPilotWaiting = false;
+        m_isScriptPressing = false;
     } else if (in_command == "key") {
         input.PressKey(ReadKey(argument));
     } else if (in_command == "text") {
@@ -126,7 +126,7 @@ void Driver::Press(Vec2 in_point) {
     SetPedal(false);
     // A mouse that is held cannot be pressed again: the game would see the pointer move, and no tap where it lands.
     Expect(!Service<Input>().IsPointerHeld(), "an up first: the pointer is already down");
-    m_isPilotWaiting = m_pedal.has_value();
+    m_isScriptPressing = true;
     Service<Input>().PressPointer(in_point);
 }
 
@@ -140,7 +140,6 @@ void Driver::SwitchPilot(std::string_view in_arguments) {
         m_pedal.reset();
         m_pilot.reset();
     }
-    m_isPilotWaiting = false;
 }
 
 void Driver::LetPilotDrive() {
@@ -162,7 +161,7 @@ void Driver::LetPilotDrive() {
 }
 
 void Driver::SetPedal(bool in_isDown) {
-    if (!m_pedal || m_isPilotWaiting) {
+    if (!m_pedal || m_isScriptPressing) {
         return;
     }
     Input& input = Service<Input>();

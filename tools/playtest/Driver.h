@@ -48,8 +48,8 @@ private:
     App::Application m_game;
     Handle<GameMode::Endless::GameModeWorld1Endless> m_mode; ///< Empty when authoring.
     std::optional<Pilot> m_pilot;
-    std::optional<Vec2> m_pedal; ///< Where it is, while the pilot has it.
-    bool m_isPilotWaiting = false;
+    std::optional<Vec2> m_pedal;     ///< Where it is, while the pilot has it.
+    bool m_isScriptPressing = false; ///< From the script's down to its up, whether the pilot is on or not.
     Json::Array m_sounds;
 };
 

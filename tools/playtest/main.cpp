@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
     std::int64_t seed = 1;
     std::string size = "540x960";
     CommandLine commandLine("Plays Tervallo by the commands on standard input, and answers each with a line of JSON.");
-    commandLine.Add({"--save-dir", "DIR", "Keep the progress here (required)", true}, options.runtime.saveFolder);
+    commandLine.Add({"--save-dir", "DIR", "Keep the progress here (required)", true, "a folder"},
+                    options.runtime.saveFolder);
     commandLine.Add({"--seed", "N", "Seed the course's random draws"}, seed);
     commandLine.Add({"--size", "WxH", "The screen's size in pixels, 540x960 unless given"}, size);
     options.Declare(commandLine);

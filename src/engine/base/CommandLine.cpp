@@ -13,9 +13,15 @@ constexpr int EXIT_USAGE = 2;
 
 template <class T>
 CLI::Option* AddValue(CLI::App& parser, const CommandLine::Option& option, T& value) {
-    return parser.add_option(option.name, value, option.help)
-        ->option_text(option.valueName)
-        ->required(option.isRequired);
+    CLI::Option* added =
+        parser.add_option(option.name, value, option.help)->option_text(option.valueName)->required(option.isRequired);
+    if (!option.mustName.empty()) {
+        // The parser puts the option's name and a colon in front.
+        added->check([need = option.mustName](const std::string& in_value) {
+            return in_value.empty() ? "needs " + need + ", and an empty name is none" : std::string();
+        });
+    }
+    return added;
 }
 
 } // namespace

@@ -19,6 +19,9 @@ public:
         std::string valueName{}; ///< What --help calls the value.
         std::string help{};
         bool isRequired = false;
+        /// What the value must name, such as "a folder". When given, an empty value is refused: it names nothing, and
+        /// must not pass for the option left out.
+        std::string mustName{};
     };
 
     explicit CommandLine(std::string description);

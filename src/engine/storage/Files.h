@@ -81,7 +81,8 @@ struct AppendLimits {
 /// written into: a link, a pipe, a folder or a file that is also named elsewhere is refused with a std::system_error
 /// that says what is there, and is neither followed nor waited on. It does not wait for the disk.
 /// A last line that has no end, where an earlier write was cut short, is ended first, so that this line stands on a
-/// line of its own. Whatever fails, the file is left as it was before, and a file that this call made is removed.
+/// line of its own. Whatever fails, the file is cut back to what it was, and one that this call made is removed; should
+/// even that fail, the next line still stands on its own.
 /// Where the file is then larger than `limits.readAbove`, returns all of its bytes, read from the very file that was
 /// written into: whatever has been put at the path since is not read.
 std::optional<std::string> AppendLine(const std::string& path, std::string_view line, const AppendLimits& limits = {},

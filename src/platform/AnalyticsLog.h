@@ -19,9 +19,10 @@ public:
     explicit AnalyticsLog(std::string in_path, Files::SystemCalls in_calls = Files::SystemCalls::Real())
         : m_path(std::move(in_path)), m_calls(std::move(in_calls)) {}
 
-    /// A failure never reaches the caller, and leaves the file as it was. It is logged as a warning, and no event is
-    /// kept for the rest of the run, as on a disk with less room than ROOM_LEFT_FOR_THE_SAVE; only a halved log that
-    /// may not outlast a power cut is a warning alone, since the log is in place all the same.
+    /// A failure never reaches the caller, and a line that cannot be written leaves the file as it was. It is logged
+    /// as a warning, and no event is kept for the rest of the run, as on a disk with less room than
+    /// ROOM_LEFT_FOR_THE_SAVE; only a halved log that may not outlast a power cut is a warning alone, since the log is
+    /// in place all the same.
     void Add(const Json& in_event);
     /// Removes the log, where there is one. A failure is logged as a warning.
     void Erase() const;
